@@ -1,0 +1,44 @@
+// The board: nine picture cells numbered 1 to 9 row by row, as a plain value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Which kind of line is selected: mode 1 selects rows, mode 2 columns.
+enum class Mode : std::int16_t { row = 1, column = 2 };
+
+struct Board {
+    static constexpr int places = 9;
+    static constexpr std::int16_t empty = 0;
+
+    // The side n of the board; every formula below is written in terms of it,
+    // but only 3 fits the nine places.
+    int side = 3;
+
+    // The picture number (1 to 3) at position i (1 to 9), or empty.
+    std::int16_t& cell(int i);
+    std::int16_t cell(int i) const;
+
+    // Rows 1, 2 and 3 get pictures 1, 2 and 3.
+    void fill();
+
+    void swap(int i, int r);
+
+    // Row p moves one place right, or column p one place down; the last cell wraps round.
+    void shift(Mode mode, int p);
+
+    bool everyRowUniform() const;
+    bool everyColumnUniform() const;
+
+    friend bool operator==(const Board&, const Board&) = default;
+
+private:
+    // Counts, over every line of the kind, the cells that match their line's
+    // first cell: n squared means every such line shows one picture.
+    int matchesWithLineStart(Mode mode) const;
+
+    std::array<std::int16_t, places> cells{};
+};
+
+// Position of the k-th cell (0-based) of line p: rows run left to right, columns top to bottom.
+int linePosition(Mode mode, int p, int k, int n);

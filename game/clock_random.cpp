@@ -1,0 +1,24 @@
+// Draws are built from raw engine bits rather than a float distribution, which
+// some standard libraries can round up to exactly 1 (LWG 2524); a u of 1 would
+// point past the last cell.
+#include "clock_random.h"
+
+#include <chrono>
+#include <cstdint>
+
+void ClockRandom::reseed()
+{
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    engine.seed(seed);
+}
+
+float ClockRandom::draw()
+{
+    // The top 24 bits fill a float's mantissa exactly, so the largest result is 1 - 2^-24.
+    constexpr int mantissaBits = 24;
+    constexpr float unit = 0x1p-24f;
+    const auto bits = engine() >> (32 - mantissaBits);
+    return static_cast<float>(bits) * unit;
+}
