@@ -1,0 +1,35 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds a preset.
+# Sourced, not run.
+
+build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$' || echo "$package"
+    done
+}
+
+# Installs the given Debian packages that are not installed yet, and nothing else.
+ensure_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "quandrel: not a Debian or Ubuntu system; install these packages (Debian names) by hand: $*" >&2
+        exit 1
+    fi
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "quandrel: installing" $missing >&2
+    "${sudo[@]}" apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures the preset once, then builds whatever changed.
+build_preset() {
+    local preset=$1
+    [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$(nproc)"
+}

@@ -1,0 +1,26 @@
+// A lightweight shape drawn on its parent: a rectangle or a circle with a thin
+// outline and an optional solid fill. Pointer events pass through it.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+class Shape final : public QWidget {
+public:
+    enum class Kind { rectangle, circle };
+
+    Shape(Kind kind, const QRect& geometry, QWidget* parent);
+
+    // No fill leaves the inside transparent.
+    void setFill(std::optional<QColor> color);
+    std::optional<QColor> fill() const { return fillColor; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind;
+    std::optional<QColor> fillColor;
+};
