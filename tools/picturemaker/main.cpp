@@ -23,6 +23,7 @@ constexpr ScalablePicture kScalablePictures[]{
     {"tile1", drawHeartTile},
     {"tile2", drawSpadeTile},
     {"tile3", drawDiamondTile},
+    {"win", drawWin},
 };
 
 constexpr int kSixteenColourIconSizes[]{16, 32};

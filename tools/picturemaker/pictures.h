@@ -9,6 +9,7 @@ QImage drawBackground(int scale);
 QImage drawHeartTile(int scale);
 QImage drawSpadeTile(int scale);
 QImage drawDiamondTile(int scale);
+QImage drawWin(int scale);
 
 // The icon is drawn anew for every size, so small sizes stay crisp rather than
 // being shrunk from a big one.
