@@ -24,6 +24,7 @@ constexpr ScalablePicture kScalablePictures[]{
     {"tile2", drawSpadeTile},
     {"tile3", drawDiamondTile},
     {"win", drawWin},
+    {"about", drawAbout},
 };
 
 constexpr int kSixteenColourIconSizes[]{16, 32};

@@ -10,6 +10,7 @@ QImage drawHeartTile(int scale);
 QImage drawSpadeTile(int scale);
 QImage drawDiamondTile(int scale);
 QImage drawWin(int scale);
+QImage drawAbout(int scale);
 
 // The icon is drawn anew for every size, so small sizes stay crisp rather than
 // being shrunk from a big one.
