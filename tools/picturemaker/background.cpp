@@ -1,4 +1,4 @@
-// The main window's background: a stone slab with the title carved on an oval,
+// The main window's background: a stone slab with the title embossed on an oval,
 // a raised panel behind the board and the motto THINK FAST.
 #include "canvas.h"
 #include "pictures.h"
@@ -21,10 +21,12 @@ constexpr quint32 kStoneSeed = 2002;
 // the texture's features, in logical pixels.
 constexpr double kStoneCloudContrast = 0.2;
 constexpr double kStoneCloudSize = 22.0;
+constexpr int kStoneCloudOctaves = 5;
 constexpr double kStoneGrainContrast = 0.05;
 constexpr double kStoneGrainSize = 1.3;
 constexpr double kStonePitSize = 1.6;
 constexpr double kStonePitThreshold = 0.84;
+constexpr double kStonePitDepth = 0.25;
 
 constexpr QRectF kTitleOval{8, 4, 334, 86};
 constexpr QRectF kBoardFrame{176, 120, 154, 154};
@@ -48,8 +50,8 @@ void paintStone(QImage &canvas)
         for (int x = 0; x < canvas.width(); ++x) {
             const double lx = (x + 0.5) / scale;
             const double ly = (y + 0.5) / scale;
-            const double cloud =
-                fractalNoise(lx / kStoneCloudSize, ly / kStoneCloudSize, kStoneSeed, 5);
+            const double cloud = fractalNoise(lx / kStoneCloudSize, ly / kStoneCloudSize,
+                                              kStoneSeed, kStoneCloudOctaves);
             const double grain =
                 valueNoise(lx / kStoneGrainSize, ly / kStoneGrainSize, kStoneSeed + 1);
             // Only the highest peaks of a fine noise show, as scattered dark pits.
@@ -58,7 +60,7 @@ void paintStone(QImage &canvas)
                                   - kStonePitThreshold)
                 / (1.0 - kStonePitThreshold);
             const double tone = 1.0 + kStoneCloudContrast * (cloud - 0.5) * 2.0
-                                + kStoneGrainContrast * (grain - 0.5) * 2.0 - 0.25 * pits;
+                                + kStoneGrainContrast * (grain - 0.5) * 2.0 - kStonePitDepth * pits;
             line[x] = qRgb(std::clamp(int(kStone.red() * tone), 0, 255),
                            std::clamp(int(kStone.green() * tone), 0, 255),
                            std::clamp(int(kStone.blue() * tone), 0, 255));

@@ -84,13 +84,6 @@ double fractalNoise(double x, double y, quint32 seed, int octaves)
     return sum / totalWeight;
 }
 
-double Random::uniform(double low, double high)
-{
-    const double unit = double(m_engine() - std::mt19937::min())
-                        / (double(std::mt19937::max() - std::mt19937::min()) + 1.0);
-    return low + unit * (high - low);
-}
-
 QColor mixColours(QColor from, QColor to, double amount)
 {
     return QColor::fromRgbF(float(std::lerp(from.redF(), to.redF(), amount)),

@@ -10,8 +10,6 @@
 #include <QSize>
 #include <QString>
 
-#include <random>
-
 class QPainter;
 
 // An image of logicalSize × scale device pixels filled with `fill`. Its device
@@ -32,18 +30,6 @@ double valueNoise(double x, double y, quint32 seed);
 // Sum of `octaves` layers of valueNoise, each half the size and half the weight
 // of the one before, scaled back into [0, 1]: a natural, cloudy texture.
 double fractalNoise(double x, double y, quint32 seed, int octaves);
-
-// A seeded generator whose numbers are the same with every standard library
-// (std:: distributions are not, so it does its own mapping to a range).
-class Random
-{
-public:
-    explicit Random(quint32 seed) : m_engine(seed) {}
-    double uniform(double low, double high);
-
-private:
-    std::mt19937 m_engine;
-};
 
 QColor mixColours(QColor from, QColor to, double amount);
 

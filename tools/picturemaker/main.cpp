@@ -51,10 +51,16 @@ public:
 
     QString filePath(const QString &fileName) const { return m_dir.filePath(fileName); }
 
-    bool writeImage(const QImage &image, const QString &fileName, bool keepAlpha)
+    // For pictures shown on the window: colour only, no alpha.
+    bool writeOpaquePng(const QImage &image, const QString &fileName)
     {
-        const QString path = filePath(fileName);
-        return add(keepAlpha ? image.save(path, "PNG") : saveRgbPng(image, path), fileName);
+        return add(saveRgbPng(image, filePath(fileName)), fileName);
+    }
+
+    // For icons: keeps the image's own format, transparency included.
+    bool writePng(const QImage &image, const QString &fileName)
+    {
+        return add(image.save(filePath(fileName), "PNG"), fileName);
     }
 
     bool writeBytes(const QByteArray &bytes, const QString &fileName)
@@ -93,8 +99,8 @@ bool writeScalablePictures(PictureFolder &folder)
     bool ok = true;
     for (const ScalablePicture &picture : kScalablePictures) {
         const QString name = QString::fromLatin1(picture.name);
-        ok &= folder.writeImage(picture.draw(1), name + ".png", false);
-        ok &= folder.writeImage(picture.draw(2), name + "@2x.png", false);
+        ok &= folder.writeOpaquePng(picture.draw(1), name + ".png");
+        ok &= folder.writeOpaquePng(picture.draw(2), name + "@2x.png");
     }
     return ok;
 }
@@ -106,10 +112,10 @@ bool writeIcons(PictureFolder &folder)
     for (const int size : kSixteenColourIconSizes) {
         const QImage icon = drawSixteenColourSunIcon(size);
         sixteenColourIcons << icon;
-        ok &= folder.writeImage(icon, QStringLiteral("sun%1.png").arg(size), true);
+        ok &= folder.writePng(icon, QStringLiteral("sun%1.png").arg(size));
     }
     for (const int size : kFullColourIconSizes)
-        ok &= folder.writeImage(drawSunIcon(size), QStringLiteral("sun%1.png").arg(size), true);
+        ok &= folder.writePng(drawSunIcon(size), QStringLiteral("sun%1.png").arg(size));
     ok &= folder.writeBytes(encodeIco(sixteenColourIcons), QStringLiteral("quandrel.ico"));
 #ifdef PICTUREMAKER_WITH_SVG
     const QString svgName = QStringLiteral("sun.svg");

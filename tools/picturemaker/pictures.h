@@ -2,7 +2,9 @@
 // picture in logical pixels at `scale` device pixels per logical pixel.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 QImage drawBackground(int scale);

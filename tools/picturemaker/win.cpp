@@ -67,8 +67,8 @@ void drawWaves(QPainter &painter)
         const qreal phase = row * 0.9;
         QPainterPath crest;
         for (qreal x = 0; x <= width; x += 2) {
-            const QPointF point(
-                x, baseY + kWaveAmplitude * std::sin(2 * std::numbers::pi * x / kWaveLength + phase));
+            const qreal angle = 2 * std::numbers::pi * x / kWaveLength + phase;
+            const QPointF point(x, baseY + kWaveAmplitude * std::sin(angle));
             if (x == 0)
                 crest.moveTo(point);
             else
@@ -363,7 +363,8 @@ void drawSparkles(QPainter &painter)
     }
 }
 
-void drawLettering(QPainter &painter, const QFont &font, const QString &text, QPointF baselineCentre)
+void drawLettering(QPainter &painter, const QFont &font, const QString &text,
+                   QPointF baselineCentre)
 {
     drawOutlined(painter, centredText(font, text, baselineCentre), kLettering, kLetteringOutline,
                  2.0);
