@@ -40,10 +40,10 @@ constexpr QColor kDiscEdge = kSunRamp[3];
 constexpr QColor kDisc = kSunRamp[4];
 constexpr QColor kDiscLit = kSunRamp[5];
 constexpr QColor kHighlight = kSunRamp[6];
+constexpr QColor kGlint = kSunRamp[7];
 
-// Proportions of the icon's size.
-// The valleys between spikes lie just outside the disc, so even at 16 pixels
-// the spikes are long enough to read as spikes.
+// Proportions of the icon's size. The valleys between spikes lie just outside
+// the disc, so even at 16 pixels the spikes are long enough to read as spikes.
 constexpr qreal kSpikeTip = 0.49;  // radius of the spikes' points
 constexpr qreal kSpikeBase = 0.31; // radius between spikes
 constexpr qreal kDiscRadius = 0.29;
@@ -52,15 +52,19 @@ constexpr int kSvgSize = 256;
 // Pixels less opaque than this become the transparent palette entry.
 constexpr int kOpaqueAlpha = 128;
 constexpr int kPaletteSize = 16;
+// The transparent entry, then the ramp with a midway colour between each pair.
+static_assert(1 + 2 * kSunRamp.size() - 1 == kPaletteSize);
 
-constexpr int kSmallestSize = 16;
+// Small icons get fewer, broader spikes, which stay spiky when so few pixels
+// draw them.
+constexpr int kTinySize = 16;
+constexpr int kSmallSize = 32;
 
-// Small icons get fewer, broader spikes, which stay spiky at 16 pixels.
 int spikeCount(int size)
 {
-    if (size <= kSmallestSize)
+    if (size <= kTinySize)
         return 8;
-    if (size <= 32)
+    if (size <= kSmallSize)
         return 12;
     return 16;
 }
@@ -98,7 +102,7 @@ void paintSun(QPainter &painter, int size)
     spikeFill.setColorAt(0.7, kSpike);
     spikeFill.setColorAt(1.0, kSpikeShade);
     // At the smallest size an outline would swallow the spikes whole.
-    painter.setPen(size <= kSmallestSize ? QPen(Qt::NoPen) : outlinePen);
+    painter.setPen(size <= kTinySize ? QPen(Qt::NoPen) : outlinePen);
     painter.setBrush(spikeFill);
     painter.drawPath(spikedRim(size));
     painter.setPen(outlinePen);
@@ -106,8 +110,9 @@ void paintSun(QPainter &painter, int size)
     // Lit from the upper left, like the rest of the game's pictures.
     const qreal discRadius = size * kDiscRadius;
     QRadialGradient discFill(centre, discRadius, centre - QPointF(discRadius, discRadius) * 0.45);
-    discFill.setColorAt(0.0, kHighlight);
-    discFill.setColorAt(0.35, kDiscLit);
+    discFill.setColorAt(0.0, kGlint);
+    discFill.setColorAt(0.12, kHighlight);
+    discFill.setColorAt(0.4, kDiscLit);
     discFill.setColorAt(0.75, kDisc);
     discFill.setColorAt(1.0, kDiscEdge);
     painter.setBrush(discFill);
@@ -122,7 +127,6 @@ QList<QRgb> sixteenColourPalette()
         if (i + 1 < kSunRamp.size())
             palette << mixColours(kSunRamp[i], kSunRamp[i + 1], 0.5).rgb();
     }
-    Q_ASSERT(palette.size() == kPaletteSize);
     return palette;
 }
 
