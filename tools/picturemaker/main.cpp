@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -117,9 +118,13 @@ bool writeIcons(PictureFolder &folder)
     for (const int size : kFullColourIconSizes)
         ok &= folder.writePng(drawSunIcon(size), QStringLiteral("sun%1.png").arg(size));
     ok &= folder.writeBytes(encodeIco(sixteenColourIcons), QStringLiteral("quandrel.ico"));
-#ifdef PICTUREMAKER_WITH_SVG
     const QString svgName = QStringLiteral("sun.svg");
+#ifdef PICTUREMAKER_WITH_SVG
     ok &= folder.add(writeSunSvg(folder.filePath(svgName)), svgName);
+#else
+    // This build cannot redraw it, but a drawing already there stays listed.
+    if (QFileInfo::exists(folder.filePath(svgName)))
+        folder.add(true, svgName);
 #endif
     return ok;
 }
