@@ -1,0 +1,160 @@
+// The picture maker: draws every picture of the game and writes them, with the
+// Qt resource file that lists them, into the folder named on its command line.
+#include "canvas.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+struct ScalablePicture
+{
+    const char *name;
+    QImage (*draw)(int scale);
+};
+
+constexpr ScalablePicture kScalablePictures[]{
+    {"background", drawBackground},
+    {"tile1", drawHeartTile},
+    {"tile2", drawSpadeTile},
+    {"tile3", drawDiamondTile},
+    {"win", drawWin},
+    {"about", drawAbout},
+};
+
+constexpr int kSixteenColourIconSizes[]{16, 32};
+constexpr int kFullColourIconSizes[]{48, 64, 128, 256};
+
+bool reportIfNotWritten(bool written, const QString &path)
+{
+    if (!written)
+        std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
+    return written;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Writes pictures into one folder and remembers their names for the resource file.
+class PictureFolder
+{
+public:
+    explicit PictureFolder(const QString &path) : m_dir(path) {}
+
+    QString filePath(const QString &fileName) const { return m_dir.filePath(fileName); }
+
+    // For pictures shown on the window: colour only, no alpha.
+    bool writeOpaquePng(const QImage &image, const QString &fileName)
+    {
+        return add(saveRgbPng(image, filePath(fileName)), fileName);
+    }
+
+    // For icons: keeps the image's own format, transparency included.
+    bool writePng(const QImage &image, const QString &fileName)
+    {
+        return add(image.save(filePath(fileName), "PNG"), fileName);
+    }
+
+    bool writeBytes(const QByteArray &bytes, const QString &fileName)
+    {
+        return add(writeFile(filePath(fileName), bytes), fileName);
+    }
+
+    // For files written by other means: lists the file if `written`.
+    bool add(bool written, const QString &fileName)
+    {
+        if (reportIfNotWritten(written, filePath(fileName)))
+            m_written << fileName;
+        return written;
+    }
+
+    // Lists every picture under the prefix /pictures by its plain name, so that
+    // Qt finds "name@2x.png" beside "name.png" on its own.
+    bool writeResourceFile(const QString &fileName) const
+    {
+        QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+                          "<qresource prefix=\"/pictures\">\n";
+        for (const QString &written : m_written)
+            text += "    <file>" + written.toUtf8() + "</file>\n";
+        text += "</qresource>\n</RCC>\n";
+        const QString path = filePath(fileName);
+        return reportIfNotWritten(writeFile(path, text), path);
+    }
+
+private:
+    QDir m_dir;
+    QStringList m_written;
+};
+
+bool writeScalablePictures(PictureFolder &folder)
+{
+    bool ok = true;
+    for (const ScalablePicture &picture : kScalablePictures) {
+        const QString name = QString::fromLatin1(picture.name);
+        ok &= folder.writeOpaquePng(picture.draw(1), name + ".png");
+        ok &= folder.writeOpaquePng(picture.draw(2), name + "@2x.png");
+    }
+    return ok;
+}
+
+bool writeIcons(PictureFolder &folder)
+{
+    bool ok = true;
+    QList<QImage> sixteenColourIcons;
+    for (const int size : kSixteenColourIconSizes) {
+        const QImage icon = drawSixteenColourSunIcon(size);
+        sixteenColourIcons << icon;
+        ok &= folder.writePng(icon, QStringLiteral("sun%1.png").arg(size));
+    }
+    for (const int size : kFullColourIconSizes)
+        ok &= folder.writePng(drawSunIcon(size), QStringLiteral("sun%1.png").arg(size));
+    ok &= folder.writeBytes(encodeIco(sixteenColourIcons), QStringLiteral("quandrel.ico"));
+    const QString svgName = QStringLiteral("sun.svg");
+#ifdef PICTUREMAKER_WITH_SVG
+    ok &= folder.add(writeSunSvg(folder.filePath(svgName)), svgName);
+#else
+    // This build cannot redraw it, but a drawing already there stays listed.
+    if (QFileInfo::exists(folder.filePath(svgName)))
+        folder.add(true, svgName);
+#endif
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The tool never shows a window, so it needs no display unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picturemaker OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString outputPath = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outputPath)) {
+        std::fprintf(stderr, "picturemaker: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    if (const QString error = loadPictureFonts(); !error.isEmpty()) {
+        std::fprintf(stderr, "picturemaker: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    PictureFolder folder(outputPath);
+    bool ok = writeScalablePictures(folder);
+    ok &= writeIcons(folder);
+    ok &= folder.writeResourceFile(QStringLiteral("pictures.qrc"));
+    return ok ? 0 : 1;
+}
