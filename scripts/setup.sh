@@ -2,6 +2,8 @@
 # Sourced, not run.
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+# windres compiles the Windows version record, so that script is checked here too.
+test_packages=(binutils-mingw-w64-x86-64)
 
 missing_packages() {
     local package

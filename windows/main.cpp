@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quandrel");
-    QApplication::setApplicationVersion("1.00");
+    QApplication::setApplicationVersion(QUANDREL_VERSION);
     ClockRandom random;
     Form1 form1(random);
     form1.show();
