@@ -9,7 +9,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "picturemaker failed")
 endif()
 
-file(GLOB drawn RELATIVE ${OUT} ${OUT}/*.png ${OUT}/*.ico)
+file(GLOB drawn RELATIVE ${OUT} ${OUT}/*.png ${OUT}/*.ico ${OUT}/*.icns ${OUT}/*.qrc)
 list(LENGTH drawn count)
 if(count LESS 10)
   message(FATAL_ERROR "picturemaker drew only ${count} pictures")

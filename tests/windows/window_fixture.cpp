@@ -6,17 +6,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-bool samePixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixelColor(x, y).rgb() != b.pixelColor(x, y).rgb())
-                return false;
-    return true;
-}
-
 WindowFixture::WindowFixture()
 {
     form.show();

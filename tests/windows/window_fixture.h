@@ -4,12 +4,10 @@
 
 #include "form1.h"
 #include "game_fixture.h"
+#include "same_pixels.h"
 
 #include <QLabel>
 #include <QtTest>
-
-// The same colour at every pixel, whatever the two images' formats or colour spaces.
-bool samePixels(const QImage& a, const QImage& b);
 
 struct WindowFixture {
     QStringList log;

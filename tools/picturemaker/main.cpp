@@ -1,14 +1,15 @@
 // The picture maker: draws every picture of the game and writes them, with the
-// Qt resource file that lists them, into the folder named on its command line.
+// Qt resource file that lists those the program loads, into the folder named on
+// its command line.
 #include "canvas.h"
 #include "pictures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,8 +29,8 @@ constexpr ScalablePicture kScalablePictures[]{
     {"about", drawAbout},
 };
 
+constexpr int kIconSizes[]{16, 32, 48, 64, 128, 256};
 constexpr int kSixteenColourIconSizes[]{16, 32};
-constexpr int kFullColourIconSizes[]{48, 64, 128, 256};
 
 bool reportIfNotWritten(bool written, const QString &path)
 {
@@ -44,7 +45,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Writes pictures into one folder and remembers their names for the resource file.
+// Writes pictures into one folder and remembers the names of those the program
+// loads, for the resource file.
 class PictureFolder
 {
 public:
@@ -55,30 +57,23 @@ public:
     // For pictures shown on the window: colour only, no alpha.
     bool writeOpaquePng(const QImage &image, const QString &fileName)
     {
-        return add(saveRgbPng(image, filePath(fileName)), fileName);
+        return list(saveRgbPng(image, filePath(fileName)), fileName);
     }
 
     // For icons: keeps the image's own format, transparency included.
     bool writePng(const QImage &image, const QString &fileName)
     {
-        return add(image.save(filePath(fileName), "PNG"), fileName);
+        return list(image.save(filePath(fileName), "PNG"), fileName);
     }
 
-    bool writeBytes(const QByteArray &bytes, const QString &fileName)
+    // For the icon files installed beside the program, which it never loads itself.
+    bool writeUnlisted(const QByteArray &bytes, const QString &fileName)
     {
-        return add(writeFile(filePath(fileName), bytes), fileName);
-    }
-
-    // For files written by other means: lists the file if `written`.
-    bool add(bool written, const QString &fileName)
-    {
-        if (reportIfNotWritten(written, filePath(fileName)))
-            m_written << fileName;
-        return written;
+        return reportIfNotWritten(writeFile(filePath(fileName), bytes), filePath(fileName));
     }
 
     // Lists every picture under the prefix /pictures by its plain name, so that
-    // Qt finds "name@2x.png" beside "name.png" on its own.
+    // "name@2x.png" is found beside "name.png".
     bool writeResourceFile(const QString &fileName) const
     {
         QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
@@ -93,6 +88,13 @@ public:
 private:
     QDir m_dir;
     QStringList m_written;
+
+    bool list(bool written, const QString &fileName)
+    {
+        if (reportIfNotWritten(written, filePath(fileName)))
+            m_written << fileName;
+        return written;
+    }
 };
 
 bool writeScalablePictures(PictureFolder &folder)
@@ -106,25 +108,33 @@ bool writeScalablePictures(PictureFolder &folder)
     return ok;
 }
 
+// The icon as the game ships it at one size: with 16 colours where the small
+// icons of the program file want them.
+QImage sunIcon(int size)
+{
+    return std::ranges::count(kSixteenColourIconSizes, size) ? drawSixteenColourSunIcon(size)
+                                                             : drawSunIcon(size);
+}
+
+QList<QImage> sunIcons(const QList<int> &sizes)
+{
+    QList<QImage> icons;
+    for (const int size : sizes)
+        icons << sunIcon(size);
+    return icons;
+}
+
 bool writeIcons(PictureFolder &folder)
 {
     bool ok = true;
-    QList<QImage> sixteenColourIcons;
-    for (const int size : kSixteenColourIconSizes) {
-        const QImage icon = drawSixteenColourSunIcon(size);
-        sixteenColourIcons << icon;
-        ok &= folder.writePng(icon, QStringLiteral("sun%1.png").arg(size));
-    }
-    for (const int size : kFullColourIconSizes)
-        ok &= folder.writePng(drawSunIcon(size), QStringLiteral("sun%1.png").arg(size));
-    ok &= folder.writeBytes(encodeIco(sixteenColourIcons), QStringLiteral("quandrel.ico"));
-    const QString svgName = QStringLiteral("sun.svg");
+    for (const int size : kIconSizes)
+        ok &= folder.writePng(sunIcon(size), QStringLiteral("sun%1.png").arg(size));
+    const QList<int> icoSizes(std::begin(kSixteenColourIconSizes), std::end(kSixteenColourIconSizes));
+    ok &= folder.writeUnlisted(encodeIco(sunIcons(icoSizes)), QStringLiteral("quandrel.ico"));
+    ok &= folder.writeUnlisted(encodeIcns(sunIcons(icnsSizes())), QStringLiteral("quandrel.icns"));
 #ifdef PICTUREMAKER_WITH_SVG
-    ok &= folder.add(writeSunSvg(folder.filePath(svgName)), svgName);
-#else
-    // This build cannot redraw it, but a drawing already there stays listed.
-    if (QFileInfo::exists(folder.filePath(svgName)))
-        folder.add(true, svgName);
+    const QString svgPath = folder.filePath(QStringLiteral("sun.svg"));
+    ok &= reportIfNotWritten(writeSunSvg(svgPath), svgPath);
 #endif
     return ok;
 }
