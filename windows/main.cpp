@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quandrel");
     QApplication::setApplicationVersion(QUANDREL_VERSION);
+    // Names the desktop entry, so desktops find the program's name and icon for its windows.
+    QGuiApplication::setDesktopFileName(QUANDREL_APP_ID);
     ClockRandom random;
     Form1 form1(random);
     form1.show();
