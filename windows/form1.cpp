@@ -51,6 +51,10 @@ constexpr int clockFontPixels = 11;
 constexpr int statusFontPixels = 13;
 constexpr int menuFontPixels = 16;
 
+// What screen readers say of the controls whose content follows the game.
+const QString tilePictureNames[] = {"Heart", "Spade", "Diamond"};
+const QString emptyTileDescription = "Empty";
+
 QLabel* makeLabel(const QString& name, const QString& text, const QRect& geometry, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -64,6 +68,25 @@ QLabel* makeLabel(const QString& name, const QString& text, const QRect& geometr
 void sizeToText(QLabel* label, const QSize& designed)
 {
     label->resize(label->sizeHint().expandedTo(designed));
+}
+
+// A label whose text follows the game: screen readers hear what it is as its
+// name and what it shows as its description.
+QLabel* makeReadout(const QString& name, const QString& spokenName, const QString& text, const QRect& geometry,
+                    QWidget* parent)
+{
+    auto* label = makeLabel(name, text, geometry, parent);
+    label->setAccessibleName(spokenName);
+    label->setAccessibleDescription(text);
+    return label;
+}
+
+// Shows the label's new text; a new description is also announced to screen readers.
+void showReadout(QLabel* label, const std::string& text, const QSize& designed)
+{
+    label->setText(QString::fromStdString(text));
+    sizeToText(label, designed);
+    label->setAccessibleDescription(label->text());
 }
 
 QPalette withColor(QPalette palette, QPalette::ColorRole role, const QColor& color)
@@ -113,13 +136,13 @@ Form1::~Form1()
 // Back to front: the status line, the time, the menu panel and header, the circles.
 void Form1::buildDecorations()
 {
-    statuslbl = makeLabel("statuslbl", "Welcome to Quandrel", statuslblGeometry, this);
+    statuslbl = makeReadout("statuslbl", "Status", "Welcome to Quandrel", statuslblGeometry, this);
     statuslbl->setFont(msSansSerif(statusFontPixels, true));
 
     auto* label1 = makeLabel("Label1", "Your Time :", label1Geometry, this);
     label1->setPalette(withColor(label1->palette(), QPalette::WindowText, blue));
 
-    timelbl = makeLabel("timelbl", "00:00:00", timelblGeometry, this);
+    timelbl = makeReadout("timelbl", "Your time", "00:00:00", timelblGeometry, this);
     timelbl->setFont(msSansSerif(clockFontPixels, true));
     timelbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     timelbl->setLineWidth(1);
@@ -155,6 +178,7 @@ void Form1::buildBoard()
     Picture1->setGeometry(picture1Geometry);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setAccessibleName("Board");
     const QPalette face = withColor(palette(), QPalette::Window, palette().color(QPalette::Button));
     Picture1->setPalette(face);
     Picture1->setAutoFillBackground(true);
@@ -181,6 +205,8 @@ void Form1::buildBoard()
         box[i]->setFocusPolicy(Qt::StrongFocus);
         box[i]->setMouseTracking(true);
         box[i]->installEventFilter(this);
+        box[i]->setAccessibleName(QString("Row %1, column %2").arg((i - 1) / 3 + 1).arg((i - 1) % 3 + 1));
+        box[i]->setAccessibleDescription(emptyTileDescription);
     }
 }
 
@@ -209,6 +235,7 @@ void Form1::buildTilePictures()
         gambar[k] = makeLabel(QString("gambar(%1)").arg(k), QString(),
                               QRect(gambarOrigin + QPoint((k - 1) * gambarSpacing, 0), QSize(boxSize, boxSize)), this);
         gambar[k]->setPixmap(sharpPicture(QString(":/pictures/tile%1.png").arg(k), devicePixelRatioF()));
+        gambar[k]->setAccessibleName(tilePictureNames[k - 1]);
         gambar[k]->hide();
     }
 }
@@ -286,16 +313,22 @@ Shape* Form1::bar(Mode kind, int line) const
 void Form1::showTilePicture(int i, int k)
 {
     box[i]->setPixmap(gambar[k]->pixmap());
+    box[i]->setAccessibleDescription(gambar[k]->accessibleName());
 }
 
 void Form1::clearTile(int i)
 {
     box[i]->clear();
+    box[i]->setAccessibleDescription(emptyTileDescription);
 }
 
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
+    // A blue bar marks the selected line; the outlines shown before the first game do not.
+    if (bar(kind, line)->fill())
+        Picture1->setAccessibleDescription(
+            QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
 }
 
 void Form1::hideBar(Mode kind, int line)
@@ -310,14 +343,12 @@ void Form1::setBarStyle(Mode kind, int line)
 
 void Form1::setStatusText(const std::string& text)
 {
-    statuslbl->setText(QString::fromStdString(text));
-    sizeToText(statuslbl, statuslblGeometry.size());
+    showReadout(statuslbl, text, statuslblGeometry.size());
 }
 
 void Form1::setTimeText(const std::string& text)
 {
-    timelbl->setText(QString::fromStdString(text));
-    sizeToText(timelbl, timelblGeometry.size());
+    showReadout(timelbl, text, timelblGeometry.size());
 }
 
 void Form1::startTick()

@@ -1,8 +1,11 @@
-// The About window's caption is never shown, but names it to the window system.
+// The About window's caption is never shown, but names it to the window system and to screen readers.
 #include "frm_about.h"
 
 frmAbout::frmAbout()
     : PictureWindow("About Quandrel", ":/pictures/about.png", QSize(301, 253))
 {
     setObjectName("frmAbout");
+    // The words of the picture, for those who cannot see it.
+    setAccessibleDescription("Quandrel, by Torvane. Written by Torvane. Thanks to everyone who played. "
+                             "God bless you all. www.torvane.example, torvane@example.com");
 }
