@@ -2,7 +2,6 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
-#include <QPushButton>
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -168,17 +167,9 @@ void AccessibilityTest::pictureWindowsSayTheirWords()
     QFETCH(QString, name);
     QFETCH(QString, words);
     WindowFixture f;
-    f.play("231/123/123");
-    f.click(f.tile(1), Qt::LeftButton);
-    f.control<QPushButton>("Command2")->click();
-    for (QWidget* opened : QApplication::topLevelWidgets()) {
-        if (opened->objectName() == window) {
-            QCOMPARE(spoken(opened, QAccessible::Name), name);
-            QVERIFY(spoken(opened, QAccessible::Description).contains(words));
-            return;
-        }
-    }
-    QFAIL("the window did not open");
+    f.openPictureWindows();
+    QCOMPARE(spoken(f.window(window), QAccessible::Name), name);
+    QVERIFY(spoken(f.window(window), QAccessible::Description).contains(words));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,8 +1,6 @@
 // The windows on a screen of device pixel ratio 2: run with QT_SCALE_FACTOR=2.
 #include "window_fixture.h"
 
-#include <QPushButton>
-
 class HighDensityTest : public QObject {
     Q_OBJECT
 
@@ -12,18 +10,6 @@ private slots:
     void picturesAreDrawnFromTheirDoubleResolutionVariant();
     void windowIconIsDrawnAtEverySize();
 };
-
-namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return window;
-    throw std::logic_error(("no window named " + name).toStdString());
-}
-
-}
 
 // Guards against windows or controls that grow with the screen's density
 // instead of keeping the designed size in logical pixels.
@@ -62,11 +48,9 @@ void HighDensityTest::picturesAreDrawnFromTheirDoubleResolutionVariant()
     QFETCH(QRect, area);
     QFETCH(QString, picture);
     WindowFixture f;
-    f.play("231/123/123");
-    f.click(f.tile(1), Qt::LeftButton);
-    f.control<QPushButton>("Command2")->click();
+    f.openPictureWindows();
 
-    QWidget* shown = control.isEmpty() ? topLevel(window) : topLevel(window)->findChild<QWidget*>(control);
+    QWidget* shown = control.isEmpty() ? f.window(window) : f.window(window)->findChild<QWidget*>(control);
     const QImage grabbed = shown->grab(area).toImage();
     const QImage doubled(picture);
     QCOMPARE(grabbed.size(), area.size() * 2);

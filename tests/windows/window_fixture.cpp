@@ -19,6 +19,21 @@ void WindowFixture::play(const char* board)
     control<QPushButton>("Command1")->click();
 }
 
+void WindowFixture::openPictureWindows()
+{
+    play("231/123/123");
+    click(tile(1), Qt::LeftButton);
+    control<QPushButton>("Command2")->click();
+}
+
+QWidget* WindowFixture::window(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return window;
+    throw std::logic_error(("no window named " + name).toStdString());
+}
+
 void WindowFixture::moveOver(QWidget* control, QPoint at)
 {
     QTest::mouseMove(form.windowHandle(), control->mapTo(&form, at));

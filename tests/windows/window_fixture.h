@@ -28,6 +28,10 @@ struct WindowFixture {
 
     // Plays a game dealt as the given board, clicking Play.
     void play(const char* board);
+    // Wins a game and clicks About, so both picture windows are up.
+    void openPictureWindows();
+    // The open top-level window of that object name.
+    static QWidget* window(const QString& name);
 
     // The pointer arrives over the given point of a control, with no button held.
     void moveOver(QWidget* control, QPoint at = {20, 20});
