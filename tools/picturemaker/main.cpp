@@ -72,8 +72,8 @@ public:
         return reportIfNotWritten(writeFile(filePath(fileName), bytes), filePath(fileName));
     }
 
-    // Lists every picture under the prefix /pictures by its plain name, so that
-    // "name@2x.png" is found beside "name.png".
+    // Lists the pictures the program loads under the prefix /pictures by their
+    // plain names, so that "name@2x.png" is found beside "name.png".
     bool writeResourceFile(const QString &fileName) const
     {
         QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
