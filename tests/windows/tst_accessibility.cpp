@@ -24,11 +24,17 @@ namespace {
 // Every description change sent to screen readers, as "control: description".
 QStringList announced;
 
+// Records the event, then lets it reach the accessibility bridge as it would
+// without the test: the bridge must hear of every change and every destroyed
+// control, or it keeps interfaces of widgets that are gone.
 void recordDescriptionChange(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::DescriptionChanged)
         announced << event->object()->objectName() + ": "
                          + event->accessibleInterface()->text(QAccessible::Description);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(recordDescriptionChange);
 }
 
 QString spoken(QWidget* control, QAccessible::Text text)
@@ -50,7 +56,8 @@ QString pictureNames(const QString& board)
 {
     const QStringList names{"Empty", "Heart", "Spade", "Diamond"};
     QStringList said;
-    for (QChar cell : QString(board).remove('/'))
+    const QString cells = QString(board).remove('/');
+    for (QChar cell : cells)
         said << names[cell.digitValue()];
     return said.join(' ');
 }
