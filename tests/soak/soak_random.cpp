@@ -30,6 +30,7 @@ float SoakRandom::draw()
     } else {
         ranDry = true;
     }
-    drawn.push_back(u);
+    if (recording)
+        drawn.push_back(u);
     return u;
 }

@@ -22,7 +22,9 @@ public:
     float draw() override;
 
     std::deque<float> script;
-    // Every draw handed out, in order, until the caller clears it.
+    // Every draw handed out, in order, until the caller clears it; a run too long
+    // to keep them all turns this off.
+    bool recording = true;
     std::vector<float> drawn;
     long long reseeds = 0;
     long long draws = 0;

@@ -486,6 +486,36 @@ private:
             session->shadowScreen.screen.aboutWindowOpen = false;
     }
 
+    // Clicks that wait in the queue together, as input does while the program is
+    // busy: one on an open picture window, then one on Play or About, before the
+    // program comes round to deleting the window the first click closed.
+    void queuedClicks(int expectedClicks[])
+    {
+        const QString name = session->shadowScreen.screen.aboutWindowOpen ? "frmAbout" : "Form2";
+        QWidget* picture = openWindow(name);
+        const int button = rng() % 2 ? 1 : 2;
+        describe("a click on the " + name.toStdString() + " window and one on Command" + std::to_string(button)
+                 + ", queued together");
+        queueClick(picture, QPoint(1 + static_cast<int>(rng() % (picture->width() - 1)), 1 + static_cast<int>(rng() % (picture->height() - 1))));
+        queueClick(session->buttons[button], QPoint(10, 10));
+        if (name == "Form2")
+            session->shadowScreen.screen.winWindowOpen = false;
+        else
+            session->shadowScreen.screen.aboutWindowOpen = false;
+        ++expectedClicks[button];
+        QCoreApplication::processEvents();
+    }
+
+    static void queueClick(QWidget* widget, QPoint at)
+    {
+        const QPointF local(at);
+        const QPointF global = widget->mapToGlobal(local);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+
     // Play with a deal one click from solved, then the player's way to the winning click.
     void planWin(int expectedClicks[])
     {
@@ -530,6 +560,8 @@ private:
             choices.push_back({3, "click the About window"});
         if (won && screen.winWindowOpen)
             choices.push_back({3, "Play during a win"});
+        if (screen.winWindowOpen || screen.aboutWindowOpen)
+            choices.push_back({0.5, "queued clicks"});
         double total = 0;
         for (const Choice& c : choices)
             total += c.weight;
@@ -580,6 +612,9 @@ private:
             return false;
         } else if (kind == "click the About window") {
             clickPictureWindow("frmAbout");
+            return false;
+        } else if (kind == "queued clicks") {
+            queuedClicks(expectedClicks);
             return false;
         }
         return true;
@@ -636,6 +671,16 @@ private:
     QPointF lastGlobal{-1e9, -1e9};
 };
 
+// The offscreen platform cannot raise a window and says so at every opening;
+// thousands of openings would bury the report.
+QtMessageHandler passOn = nullptr;
+
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != "This plugin does not support raise()")
+        passOn(type, context, message);
+}
+
 std::uint64_t seedFromEnvironment()
 {
     bool given = false;
@@ -658,8 +703,10 @@ void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
                 static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
+    passOn = qInstallMessageHandler(dropRaiseNotices);
     Soak soak(seed, events);
     const QString fault = soak.run();
+    qInstallMessageHandler(passOn);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     std::printf("soaked %lld real events in %lld sessions:", soak.done, soak.sessions);
