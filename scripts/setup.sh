@@ -3,7 +3,9 @@
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
 # windres compiles the Windows version record, so that script is checked here too.
-test_packages=(binutils-mingw-w64-x86-64)
+# The real program is tested on an X server (xvfb, whose xvfb-run needs xauth),
+# traced with strace, driven with xdotool and asked to close by a helper on libx11.
+test_packages=(binutils-mingw-w64-x86-64 xvfb xauth strace xdotool libx11-dev)
 
 missing_packages() {
     local package
