@@ -7,7 +7,8 @@
 // Run: tst_game_soak [--seed N] [--events N] [--plant-fault]
 // A failure prints the seed and the event history shrunk to the fewest events
 // that still fail; --plant-fault runs the soak against a screen that loses one
-// operation and passes only if the soak catches it and shrinks it to a few events.
+// operation now and then, and passes only if the soak catches it and shrinks
+// the history to the few events that show it.
 #include "deals.h"
 #include "game.h"
 #include "play_clock.h"
@@ -103,20 +104,22 @@ Mode otherMode(Mode mode)
     return mode == Mode::row ? Mode::column : Mode::row;
 }
 
-// Passes every operation on but one: hiding column bar 3 is lost, as a window
-// that forgot to hide a control would lose it.
-class LosesAHide final : public Elements {
+// Passes every operation on to the modelled screen but one: once tile 9 shows
+// a picture, showing picture 3 on it is lost, as a window that failed to redraw
+// one control would lose it. Only a shift that brings picture 3 into the corner
+// shows the fault, so the soak has to come across it and shrink its way to it.
+class LosesAPicture final : public Elements {
 public:
-    explicit LosesAHide(Elements& screen) : screen(screen) {}
+    explicit LosesAPicture(ScreenModel& screen) : screen(screen) {}
 
-    void showTilePicture(int i, int k) override { screen.showTilePicture(i, k); }
+    void showTilePicture(int i, int k) override
+    {
+        if (i != 9 || k != 3 || screen.screen.tile[9] == 0)
+            screen.showTilePicture(i, k);
+    }
     void clearTile(int i) override { screen.clearTile(i); }
     void showBar(Mode kind, int line) override { screen.showBar(kind, line); }
-    void hideBar(Mode kind, int line) override
-    {
-        if (kind != Mode::column || line != 3)
-            screen.hideBar(kind, line);
-    }
+    void hideBar(Mode kind, int line) override { screen.hideBar(kind, line); }
     void setBarStyle(Mode kind, int line) override { screen.setBarStyle(kind, line); }
     void setStatusText(const std::string& text) override { screen.setStatusText(text); }
     void setTimeText(const std::string& text) override { screen.setTimeText(text); }
@@ -127,7 +130,7 @@ public:
     void endProgram() override { screen.endProgram(); }
 
 private:
-    Elements& screen;
+    ScreenModel& screen;
 };
 
 // What a session went through, summed up for the report.
@@ -162,7 +165,7 @@ public:
         : random(seed ? SoakRandom(*seed) : SoakRandom())
     {
         if (plantFault)
-            faulty = std::make_unique<LosesAHide>(model);
+            faulty = std::make_unique<LosesAPicture>(model);
         game = std::make_unique<Game>(faulty ? static_cast<Elements&>(*faulty) : model, random);
     }
 
@@ -387,7 +390,7 @@ private:
     }
 
     ScreenModel model;
-    std::unique_ptr<LosesAHide> faulty;
+    std::unique_ptr<LosesAPicture> faulty;
     SoakRandom random;
     std::unique_ptr<Game> game;
 };
@@ -409,27 +412,42 @@ std::optional<std::pair<std::size_t, std::string>> replay(const std::vector<Even
     return std::nullopt;
 }
 
-// Drops ever smaller runs of events while the replay still fails, within a time limit.
+// Drops ever smaller runs of events while the replay still fails, within a
+// time limit; then pairs and single events anywhere, since some events only
+// matter two by two (two right clicks undo each other).
 std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
+    // Keeps the events without [from, from + count) if they still fail, cut after the failing one.
+    auto tryWithout = [&](std::size_t from, std::size_t count) {
+        std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
+        const std::size_t to = std::min(events.size(), from + count);
+        candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
+        auto failure = replay(candidate, plantFault);
+        if (!failure)
+            return false;
+        candidate.resize(failure->first + 1);
+        events = std::move(candidate);
+        return true;
+    };
     if (auto failure = replay(events, plantFault))
         events.resize(failure->first + 1);
     else
         return events;
-    for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
-        // The load that opens the history stays.
-        for (std::size_t from = 1; from < events.size() && std::chrono::steady_clock::now() < deadline;) {
-            std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
-            const std::size_t to = std::min(events.size(), from + chunk);
-            candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
-            if (auto failure = replay(candidate, plantFault)) {
-                candidate.resize(failure->first + 1);
-                events = std::move(candidate);
-            } else {
+    // The load that opens the history stays.
+    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inTime(); chunk /= 2)
+        for (std::size_t from = 1; from < events.size() && inTime();)
+            if (!tryWithout(from, chunk))
                 from += chunk;
-            }
-        }
+    for (bool dropped = true; dropped && inTime();) {
+        dropped = false;
+        for (std::size_t count : {2, 1})
+            for (std::size_t from = 1; from + count <= events.size() && inTime();)
+                if (tryWithout(from, count))
+                    dropped = true;
+                else
+                    ++from;
     }
     return events;
 }
@@ -568,7 +586,7 @@ int main(int argc, char* argv[])
     }
     std::printf("game soak: seed %llu, %lld events%s (repeat with --seed %llu)\n",
                 static_cast<unsigned long long>(options->seed), options->events,
-                options->plantFault ? ", against a screen that loses the hiding of column bar 3" : "",
+                options->plantFault ? ", against a screen that loses picture 3 on tile 9 after the deal" : "",
                 static_cast<unsigned long long>(options->seed));
     std::fflush(stdout);
 
@@ -609,7 +627,16 @@ int main(int argc, char* argv[])
         std::printf("repeat with: %s --seed %llu --events %lld%s\n", argv[0], static_cast<unsigned long long>(options->seed),
                     options->events, options->plantFault ? " --plant-fault" : "");
         if (options->plantFault) {
-            const bool caught = again && shortest.size() <= 8;
+            // Shrunk: no single event of it can go and the fault still show, and
+            // it is a handful of events (the load, the Play and the few clicks and
+            // moves that bring picture 3 round to tile 9 from that deal).
+            bool everyEventNeeded = true;
+            for (std::size_t n = 1; n < shortest.size(); ++n) {
+                std::vector<Event> without = shortest;
+                without.erase(without.begin() + static_cast<std::ptrdiff_t>(n));
+                everyEventNeeded = everyEventNeeded && !replay(without, true);
+            }
+            const bool caught = again && everyEventNeeded && shortest.size() <= 12;
             std::printf("%s\n", caught ? "the planted fault was caught and shrunk: 1 passed, 0 failed"
                                        : "the planted fault was not shrunk to a few events: 0 passed, 1 failed");
             return caught ? 0 : 1;
