@@ -201,6 +201,7 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
         QWidget* window = openWindow("Form2");
         QVERIFY2(window, qPrintable(QString("game %1 was not won").arg(n)));
         QVERIFY(!p.control<QTimer>("Timer1")->isActive());
+        QCOMPARE(livePictureWindows(), 1);
         p.clickWindow(window);
         flushDeletes();
         QCOMPARE(livePictureWindows(), 0);

@@ -638,6 +638,8 @@ private:
             return QString::fromStdString("the controls differ from the shadow game's screen:\n"
                                           + differences(s.shadowScreen.screen, seen));
         const GameState& state = s.shadow->state();
+        if (state.curline < 1 || state.curline > 3)
+            return QString("curline is %1").arg(state.curline);
         if (s.dealt && !seen.shown(state.mode, state.curline))
             return "the shown bar is not the selected line";
         const bool buttonClicked = !std::equal(clickedBefore, clickedBefore + 4, s.clicked);
