@@ -352,7 +352,7 @@ public:
     Tally tally;
 
 private:
-    // What the issue asks to hold after every event, checked apart from the expected values above.
+    // What must hold after every event, checked apart from the expected values above.
     std::optional<std::string> alwaysTrue(const GameState& s) const
     {
         if (s.curline < 1 || s.curline > 3)
