@@ -5,13 +5,15 @@ build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
 # windres compiles the Windows version record, so that script is checked here too.
 # The installed files are checked by the desktop's validators; CPack's Debian
 # package needs dpkg-shlibdeps and file; Qt reads .icns through its image formats
-# plugins; the accessibility test runs on a virtual X server with its own D-Bus
-# session and accessibility bus.
+# plugins. The real program is tested on an X server (xvfb, whose xvfb-run needs
+# xauth), traced with strace, driven with xdotool and asked to close by a helper
+# on libx11; the accessibility test has its own D-Bus session and accessibility bus.
 test_packages=(binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file
                qt6-image-formats-plugins
-               xvfb xauth dbus-daemon dbus-bin at-spi2-core)
+               xvfb xauth strace xdotool libx11-dev
+               dbus-daemon dbus-bin at-spi2-core)
 
 missing_packages() {
     local package

@@ -364,10 +364,13 @@ void Form1::stopTick()
 namespace {
 
 // Opens the one window of its kind, centred on the main window, or brings it to the front.
+// A window closed by a click lives on, hidden, until the event loop comes round to
+// delete it: an opening queued behind that click starts a fresh window, or it
+// would show the closing one just before it goes.
 template <class Window>
 void openOnce(QPointer<Window>& window, const QWidget* owner)
 {
-    if (!window) {
+    if (!window || window->isHidden()) {
         window = new Window;
         window->move(owner->frameGeometry().center() - window->rect().center());
     }

@@ -6,7 +6,13 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The game takes no command line, and Qt's own options (-platform, -style,
+    // -display, -reverse...) would change it or stop it: Qt sees only the
+    // program's name, which may be missing too.
+    static char fallbackName[] = "quandrel";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quandrel");
     QApplication::setApplicationVersion(QUANDREL_VERSION);
     // Names the desktop entry, so desktops find the program's name and icon for its windows.

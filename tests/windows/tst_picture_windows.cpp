@@ -14,6 +14,8 @@ private slots:
     void windowsAreBareUnownedAndKeepTheProgramAlive();
     void aboutIsOneWindowHoweverOftenItOpens();
     void aClickClosesAndDestroysAndTheNextOpeningIsFresh();
+    void anOpeningQueuedBehindTheClosingClickShowsAFreshWindow_data();
+    void anOpeningQueuedBehindTheClosingClickShowsAFreshWindow();
     void aWinningClickOpensTheWinWindowAndLocksTheBoard();
     void playWithTheWinWindowUpStartsAGameAndLeavesItUp();
     void winningAgainKeepsOneWinWindow();
@@ -41,6 +43,17 @@ void clickWindow(QWidget* window)
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click that waits in the queue, as input does while the program is busy.
+void queueClick(QWidget* widget, QPoint at = {20, 20})
+{
+    const QPointF local(at);
+    const QPointF global = widget->mapToGlobal(local);
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
 }
 
 // Runs the program's event loop with the given steps queued, failing rather
@@ -139,6 +152,45 @@ void PictureWindowsTest::aClickClosesAndDestroysAndTheNextOpeningIsFresh()
     f.control<QPushButton>("Command2")->click();
     QCOMPARE(openWindows("frmAbout").size(), 1);
     QVERIFY(openWindows("frmAbout").first()->isVisible());
+}
+
+void PictureWindowsTest::anOpeningQueuedBehindTheClosingClickShowsAFreshWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("About") << "frmAbout";
+    QTest::newRow("win") << "Form2";
+}
+
+// Guards against the player's next opening being lost: a click on the window and
+// the click that opens it again, both queued before the program gets round to
+// them, used to show the closing window again just before Qt deleted it.
+void PictureWindowsTest::anOpeningQueuedBehindTheClosingClickShowsAFreshWindow()
+{
+    QFETCH(QString, name);
+    WindowFixture f;
+    auto openAgain = [&] {
+        if (name == "frmAbout") {
+            queueClick(f.control<QPushButton>("Command2"));
+        } else {
+            f.play("231/123/123");
+            queueClick(f.tile(1));
+        }
+    };
+    if (name == "frmAbout")
+        f.control<QPushButton>("Command2")->click();
+    else
+        openAgain();
+    QCoreApplication::processEvents();
+    QPointer<QWidget> first = openWindows(name).first();
+
+    queueClick(first, QPoint(50, 50));
+    openAgain();
+    QCoreApplication::processEvents();
+    flushDeletes();
+
+    QVERIFY(first.isNull());
+    QCOMPARE(openWindows(name).size(), 1);
+    QVERIFY(openWindows(name).first()->isVisible());
 }
 
 void PictureWindowsTest::aWinningClickOpensTheWinWindowAndLocksTheBoard()

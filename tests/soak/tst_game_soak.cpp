@@ -1,0 +1,664 @@
+// A randomized soak of the game alone: a million or more events from a seeded
+// generator, every one checked against what the rules say the player must see.
+// Guards against any sequence of pointer moves, clicks, ticks, Play, About, Get
+// Out and wins that would leave an index out of range, more or fewer than three
+// of a picture, no bar or two bars, or a clock that moves while it should not.
+//
+// Run: tst_game_soak [--seed N] [--events N] [--plant-fault]
+// A failure prints the seed and the event history shrunk to the fewest events
+// that still fail; --plant-fault runs the soak against a screen that loses one
+// operation now and then, and passes only if the soak catches it and shrinks
+// the history to the few events that show it.
+#include "deals.h"
+#include "game.h"
+#include "play_clock.h"
+#include "screen.h"
+#include "screen_model.h"
+#include "soak_random.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class Kind { start, pointer, press, tick, play, about, getOut, clickWinWindow, clickAboutWindow };
+
+// One thing that happens to the program, with the draws it took, so it can be replayed.
+struct Event {
+    Event(Kind kind = Kind::start, int arg = 0, std::vector<float> draws = {})
+        : kind(kind), arg(arg), draws(std::move(draws))
+    {
+    }
+
+    Kind kind;
+    // The tile of a pointer move, or the button of a press.
+    int arg;
+    std::vector<float> draws;
+};
+
+const char* buttonName(int button)
+{
+    switch (static_cast<Button>(button)) {
+    case Button::left:
+        return "left";
+    case Button::right:
+        return "right";
+    case Button::middle:
+        return "middle";
+    }
+    return "?";
+}
+
+std::string describe(const Event& event)
+{
+    switch (event.kind) {
+    case Kind::start:
+        return "the window opens (load)";
+    case Kind::pointer:
+        return "pointer over tile " + std::to_string(event.arg);
+    case Kind::press:
+        return std::string(buttonName(event.arg)) + " button down";
+    case Kind::tick:
+        return event.draws.empty() ? "tick" : "tick, drawing " + std::to_string(event.draws.front());
+    case Kind::play:
+        return "Play, dealing " + textOf(dealtBy(event.draws));
+    case Kind::about:
+        return "About";
+    case Kind::getOut:
+        return "Get Out";
+    case Kind::clickWinWindow:
+        return "click on the win window";
+    case Kind::clickAboutWindow:
+        return "click on the About window";
+    }
+    return "?";
+}
+
+bool sameState(const GameState& a, const GameState& b)
+{
+    return a.locked == b.locked && a.board == b.board && a.taunt == b.taunt && a.hours == b.hours
+        && a.minutes == b.minutes && a.seconds == b.seconds && a.curline == b.curline && a.mode == b.mode;
+}
+
+std::string describe(const GameState& s)
+{
+    return "board " + textOf(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
+        + ", " + (s.locked ? "locked" : "unlocked") + ", clock "
+        + expectedClockText(s.hours, s.minutes, s.seconds);
+}
+
+Mode otherMode(Mode mode)
+{
+    return mode == Mode::row ? Mode::column : Mode::row;
+}
+
+// Passes every operation on to the modelled screen but one: once tile 9 shows
+// a picture, showing picture 3 on it is lost, as a window that failed to redraw
+// one control would lose it. Only a shift that brings picture 3 into the corner
+// shows the fault, so the soak has to come across it and shrink its way to it.
+class LosesAPicture final : public Elements {
+public:
+    explicit LosesAPicture(ScreenModel& screen) : screen(screen) {}
+
+    void showTilePicture(int i, int k) override
+    {
+        if (i != 9 || k != 3 || screen.screen.tile[9] == 0)
+            screen.showTilePicture(i, k);
+    }
+    void clearTile(int i) override { screen.clearTile(i); }
+    void showBar(Mode kind, int line) override { screen.showBar(kind, line); }
+    void hideBar(Mode kind, int line) override { screen.hideBar(kind, line); }
+    void setBarStyle(Mode kind, int line) override { screen.setBarStyle(kind, line); }
+    void setStatusText(const std::string& text) override { screen.setStatusText(text); }
+    void setTimeText(const std::string& text) override { screen.setTimeText(text); }
+    void startTick() override { screen.startTick(); }
+    void stopTick() override { screen.stopTick(); }
+    void openWinWindow() override { screen.openWinWindow(); }
+    void openAboutWindow() override { screen.openAboutWindow(); }
+    void endProgram() override { screen.endProgram(); }
+
+private:
+    ScreenModel& screen;
+};
+
+// What a session went through, summed up for the report.
+struct Tally {
+    long long games = 0;
+    long long wins = 0;
+    long long ticks = 0;
+    long long taunts = 0;
+    long long longestHours = 0;
+    long long pointerEvents = 0;
+    long long lockedPointerEvents = 0;
+
+    Tally& operator+=(const Tally& other)
+    {
+        games += other.games;
+        wins += other.wins;
+        ticks += other.ticks;
+        taunts += other.taunts;
+        longestHours = std::max(longestHours, other.longestHours);
+        pointerEvents += other.pointerEvents;
+        lockedPointerEvents += other.lockedPointerEvents;
+        return *this;
+    }
+};
+
+// One run of the program, from its window's load to Get Out: the game wired to
+// the modelled screen, and the checks made after each event.
+class Session {
+public:
+    // Draws come from the script of each event, then from the engine seeded so (if any).
+    Session(std::optional<std::uint64_t> seed, bool plantFault)
+        : random(seed ? SoakRandom(*seed) : SoakRandom())
+    {
+        if (plantFault)
+            faulty = std::make_unique<LosesAPicture>(model);
+        game = std::make_unique<Game>(faulty ? static_cast<Elements&>(*faulty) : model, random);
+    }
+
+    // Whether the event can happen now: ticks only while the tick runs, clicks on
+    // a window only while it is open, nothing but the load first and nothing after Get Out.
+    bool accepts(const Event& event) const
+    {
+        if (event.kind == Kind::start)
+            return !loaded;
+        if (!loaded || model.screen.ended)
+            return false;
+        switch (event.kind) {
+        case Kind::tick:
+            return model.screen.ticking;
+        case Kind::clickWinWindow:
+            return model.screen.winWindowOpen;
+        case Kind::clickAboutWindow:
+            return model.screen.aboutWindowOpen;
+        default:
+            return true;
+        }
+    }
+
+    // Carries out the event, writes the draws it took into it, and checks
+    // everything after it; returns what went wrong.
+    std::optional<std::string> apply(Event& event)
+    {
+        const GameState before = game->state();
+        const Screen screenBefore = model.screen;
+        const long long operationsBefore = model.operations;
+        const long long reseedsBefore = random.reseeds;
+        random.script.assign(event.draws.begin(), event.draws.end());
+        random.drawn.clear();
+
+        GameState expected = before;
+        Screen expectedScreen = screenBefore;
+        long long expectedReseeds = reseedsBefore;
+        bool mayTouchScreen = true;
+
+        switch (event.kind) {
+        case Kind::start:
+            game->load();
+            loaded = true;
+            expected.locked = true;
+            for (std::size_t v = 0; v < taunts.size(); ++v)
+                expected.taunt[v] = taunts[v];
+            expectedReseeds += 1;
+            mayTouchScreen = false;
+            break;
+        case Kind::pointer: {
+            game->pointerMove(event.arg);
+            ++tally.pointerEvents;
+            if (before.locked) {
+                ++tally.lockedPointerEvents;
+                mayTouchScreen = false;
+                break;
+            }
+            const int line = before.mode == Mode::row ? (event.arg - 1) / 3 + 1 : (event.arg - 1) % 3 + 1;
+            if (line == before.curline) {
+                mayTouchScreen = false;
+                break;
+            }
+            expected.curline = line;
+            expectedScreen.shown(before.mode, before.curline) = false;
+            expectedScreen.shown(before.mode, line) = true;
+            break;
+        }
+        case Kind::press: {
+            const auto button = static_cast<Button>(event.arg);
+            game->buttonPress(button);
+            ++tally.pointerEvents;
+            if (before.locked) {
+                ++tally.lockedPointerEvents;
+                mayTouchScreen = false;
+                break;
+            }
+            if (button == Button::middle) {
+                mayTouchScreen = false;
+            } else if (button == Button::right) {
+                expected.mode = otherMode(before.mode);
+                expectedScreen.shown(before.mode, before.curline) = false;
+                expectedScreen.shown(expected.mode, before.curline) = true;
+            } else {
+                expected.board = shifted(before.board, before.mode, before.curline);
+                for (int i = 1; i <= 9; ++i)
+                    expectedScreen.tile[static_cast<std::size_t>(i)] = expected.board.cell(i);
+                if (solved(expected.board)) {
+                    expected.locked = true;
+                    expectedScreen.ticking = false;
+                    expectedScreen.winWindowOpen = true;
+                    ++tally.wins;
+                }
+            }
+            break;
+        }
+        case Kind::tick: {
+            game->tick();
+            ++tally.ticks;
+            ++expected.seconds;
+            if (expected.seconds == 60) {
+                expected.seconds = 0;
+                ++expected.minutes;
+            }
+            if (expected.minutes == 60) {
+                expected.minutes = 0;
+                ++expected.hours;
+                ++tally.taunts;
+                expectedReseeds += 1;
+                const float u = random.drawn.empty() ? -1.0f : random.drawn.front();
+                const int v = 1 + static_cast<int>(5.0f * u);
+                if (v < 1 || v > 5)
+                    return "the hour's taunt was drawn with u = " + std::to_string(u);
+                expectedScreen.status = taunts[static_cast<std::size_t>(v - 1)];
+            }
+            expectedScreen.time = expectedClockText(expected.hours, expected.minutes, expected.seconds);
+            tally.longestHours = std::max<long long>(tally.longestHours, expected.hours);
+            break;
+        }
+        case Kind::play:
+            game->play();
+            ++tally.games;
+            dealt = true;
+            expected.board = dealtBy(random.drawn);
+            expected.locked = false;
+            expected.mode = Mode::row;
+            expected.curline = 1;
+            expected.hours = expected.minutes = expected.seconds = 0;
+            expectedReseeds += 1;
+            for (int i = 1; i <= 9; ++i)
+                expectedScreen.tile[static_cast<std::size_t>(i)] = expected.board.cell(i);
+            for (Mode kind : {Mode::row, Mode::column})
+                for (int line = 1; line <= 3; ++line) {
+                    expectedScreen.shown(kind, line) = kind == Mode::row && line == 1;
+                    expectedScreen.blue(kind, line) = true;
+                }
+            expectedScreen.status = "Crack it !!!";
+            expectedScreen.ticking = true;
+            break;
+        case Kind::about:
+            game->about();
+            expectedScreen.aboutWindowOpen = true;
+            break;
+        case Kind::getOut:
+            game->getOut();
+            expectedScreen.winWindowOpen = expectedScreen.aboutWindowOpen = false;
+            expectedScreen.ended = true;
+            break;
+        case Kind::clickWinWindow:
+            model.screen.winWindowOpen = false;
+            expectedScreen.winWindowOpen = false;
+            mayTouchScreen = false;
+            break;
+        case Kind::clickAboutWindow:
+            model.screen.aboutWindowOpen = false;
+            expectedScreen.aboutWindowOpen = false;
+            mayTouchScreen = false;
+            break;
+        }
+        event.draws = random.drawn;
+
+        if (!model.faults.empty())
+            return model.faults.front();
+        const GameState& after = game->state();
+        if (auto fault = alwaysTrue(after))
+            return fault;
+        if (!sameState(expected, after))
+            return "the game's state is " + describe(after) + ", expected " + describe(expected);
+        if (model.screen != expectedScreen)
+            return "the screen differs from what the rules show:\n" + differences(expectedScreen, model.screen);
+        if (!mayTouchScreen && model.operations != operationsBefore)
+            return "the event carried out " + std::to_string(model.operations - operationsBefore)
+                + " element operations where it should change nothing";
+        if (random.reseeds != expectedReseeds)
+            return "the generator was reseeded " + std::to_string(random.reseeds - reseedsBefore) + " times, expected "
+                + std::to_string(expectedReseeds - reseedsBefore);
+        return std::nullopt;
+    }
+
+    const Screen& screen() const { return model.screen; }
+    const GameState& state() const { return game->state(); }
+
+    bool loaded = false;
+    bool dealt = false;
+    Tally tally;
+
+private:
+    // What must hold after every event, checked apart from the expected values above.
+    std::optional<std::string> alwaysTrue(const GameState& s) const
+    {
+        if (s.curline < 1 || s.curline > 3)
+            return "curline is " + std::to_string(s.curline);
+        if (s.mode != Mode::row && s.mode != Mode::column)
+            return "mode is " + std::to_string(static_cast<int>(s.mode));
+        if (s.board.side != 3)
+            return "side is " + std::to_string(s.board.side);
+        if (s.seconds < 0 || s.seconds > 59 || s.minutes < 0 || s.minutes > 59 || s.hours < 0)
+            return "the clock stands at " + expectedClockText(s.hours, s.minutes, s.seconds);
+        for (std::size_t v = 0; v < taunts.size(); ++v)
+            if (s.taunt[v] != taunts[v])
+                return "taunt " + std::to_string(v + 1) + " reads \"" + s.taunt[v] + "\"";
+        std::array<int, 4> count{};
+        for (int i = 1; i <= 9; ++i) {
+            const int k = s.board.cell(i);
+            if (k < 0 || k > 3 || (dealt && k == 0))
+                return "cell " + std::to_string(i) + " holds " + std::to_string(k);
+            ++count[static_cast<std::size_t>(k)];
+            if (dealt && model.screen.tile[static_cast<std::size_t>(i)] != k)
+                return "tile " + std::to_string(i) + " shows picture " + std::to_string(model.screen.tile[static_cast<std::size_t>(i)])
+                    + " but cell " + std::to_string(i) + " holds " + std::to_string(k);
+        }
+        if (dealt && (count[1] != 3 || count[2] != 3 || count[3] != 3))
+            return "the board " + textOf(s.board) + " does not hold three of each picture";
+        if (auto fault = screenFault(model.screen, dealt))
+            return fault;
+        if (dealt && !model.screen.shown(s.mode, s.curline))
+            return "the shown bar is not the one of " + std::string(s.mode == Mode::row ? "row " : "column ")
+                + std::to_string(s.curline) + ": " + describe(model.screen);
+        if (model.screen.ticking != (dealt && !s.locked))
+            return std::string("the tick is ") + (model.screen.ticking ? "running" : "stopped") + " while the board is "
+                + (s.locked ? "locked" : "unlocked");
+        return std::nullopt;
+    }
+
+    ScreenModel model;
+    std::unique_ptr<LosesAPicture> faulty;
+    SoakRandom random;
+    std::unique_ptr<Game> game;
+};
+
+// Replays the events in fresh sessions, skipping any that cannot happen at that
+// point, and returns the first failure, with the index of the event that failed.
+std::optional<std::pair<std::size_t, std::string>> replay(const std::vector<Event>& events, bool plantFault)
+{
+    std::unique_ptr<Session> session;
+    for (std::size_t n = 0; n < events.size(); ++n) {
+        Event event = events[n];
+        if (event.kind == Kind::start)
+            session = std::make_unique<Session>(std::nullopt, plantFault);
+        if (!session || !session->accepts(event))
+            continue;
+        if (auto fault = session->apply(event))
+            return std::make_pair(n, *fault);
+    }
+    return std::nullopt;
+}
+
+// Drops ever smaller runs of events while the replay still fails, within a
+// time limit; then pairs and single events anywhere, since some events only
+// matter two by two (two right clicks undo each other).
+std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
+    // Keeps the events without [from, from + count) if they still fail, cut after the failing one.
+    auto tryWithout = [&](std::size_t from, std::size_t count) {
+        std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
+        const std::size_t to = std::min(events.size(), from + count);
+        candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
+        auto failure = replay(candidate, plantFault);
+        if (!failure)
+            return false;
+        candidate.resize(failure->first + 1);
+        events = std::move(candidate);
+        return true;
+    };
+    if (auto failure = replay(events, plantFault))
+        events.resize(failure->first + 1);
+    else
+        return events;
+    // The load that opens the history stays.
+    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inTime(); chunk /= 2)
+        for (std::size_t from = 1; from < events.size() && inTime();)
+            if (!tryWithout(from, chunk))
+                from += chunk;
+    for (bool dropped = true; dropped && inTime();) {
+        dropped = false;
+        for (std::size_t count : {2, 1})
+            for (std::size_t from = 1; from + count <= events.size() && inTime();)
+                if (tryWithout(from, count))
+                    dropped = true;
+                else
+                    ++from;
+    }
+    return events;
+}
+
+// Makes the next event from what the player could do now. Now and then it plans a
+// run of events: a burst of ticks long enough to reach the hourly taunts, or a
+// game dealt one click from solved and the click that wins it.
+class EventMaker {
+public:
+    explicit EventMaker(std::uint64_t seed) : rng(seed) {}
+
+    Event next(const Session& session)
+    {
+        if (!session.loaded || session.screen().ended) {
+            planned.clear();
+            return {Kind::start};
+        }
+        while (!planned.empty()) {
+            Event event = planned.front();
+            planned.pop_front();
+            if (session.accepts(event))
+                return event;
+        }
+        const Screen& screen = session.screen();
+        struct Choice {
+            double weight;
+            Kind kind;
+        };
+        std::vector<Choice> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
+                                    {1, Kind::about},    {0.05, Kind::getOut}};
+        if (screen.ticking)
+            choices.push_back({25, Kind::tick});
+        if (screen.winWindowOpen)
+            choices.push_back({3, Kind::clickWinWindow});
+        if (screen.aboutWindowOpen)
+            choices.push_back({3, Kind::clickAboutWindow});
+        double total = 0;
+        for (const Choice& c : choices)
+            total += c.weight;
+        double pick = std::uniform_real_distribution<double>(0, total)(rng);
+        Kind kind = choices.back().kind;
+        for (const Choice& c : choices) {
+            if (pick < c.weight) {
+                kind = c.kind;
+                break;
+            }
+            pick -= c.weight;
+        }
+        switch (kind) {
+        case Kind::pointer:
+            return {Kind::pointer, 1 + static_cast<int>(rng() % 9)};
+        case Kind::press: {
+            const auto roll = rng() % 10;
+            const Button button = roll < 6 ? Button::left : roll < 9 ? Button::right : Button::middle;
+            return {Kind::press, static_cast<int>(button)};
+        }
+        case Kind::tick:
+            if (rng() % 1000 == 0) {
+                // Up to two hours of ticks, or once in a while ten hours.
+                const auto length = rng() % 20 == 0 ? 36000 : 1 + rng() % 7200;
+                planned.assign(length, Event{Kind::tick});
+            }
+            return {Kind::tick};
+        case Kind::play:
+            if (rng() % 2 == 0)
+                return planWin();
+            return {Kind::play};
+        default:
+            return {kind};
+        }
+    }
+
+    long long steeredGames = 0;
+
+private:
+    // Play with a deal one click from solved, then the player's way to that click:
+    // a right click if the line is a column, the pointer onto the line, a left click.
+    Event planWin()
+    {
+        ++steeredGames;
+        const NearWin near = nearWin(rng());
+        const int onLine = static_cast<int>(rng() % 3);
+        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 + onLine : near.line + 3 * onLine;
+        planned.clear();
+        if (near.mode == Mode::column)
+            planned.push_back({Kind::press, static_cast<int>(Button::right)});
+        planned.push_back({Kind::pointer, tile});
+        planned.push_back({Kind::press, static_cast<int>(Button::left)});
+        return {Kind::play, 0, drawsToDeal(near.board)};
+    }
+
+    std::mt19937_64 rng;
+    std::deque<Event> planned;
+};
+
+struct Options {
+    std::uint64_t seed = 0;
+    long long events = 1'000'000;
+    bool plantFault = false;
+};
+
+std::optional<Options> parse(int argc, char* argv[])
+{
+    Options options;
+    options.seed = std::random_device{}();
+    options.seed = (options.seed << 32) ^ std::random_device{}();
+    for (int n = 1; n < argc; ++n) {
+        const std::string arg = argv[n];
+        if (arg == "--seed" && n + 1 < argc)
+            options.seed = std::strtoull(argv[++n], nullptr, 10);
+        else if (arg == "--events" && n + 1 < argc)
+            options.events = std::strtoll(argv[++n], nullptr, 10);
+        else if (arg == "--plant-fault")
+            options.plantFault = true;
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
+void printHistory(const char* title, const std::vector<Event>& events)
+{
+    std::printf("%s (%zu events):\n", title, events.size());
+    for (std::size_t n = 0; n < events.size(); ++n)
+        std::printf("  %4zu. %s\n", n + 1, describe(events[n]).c_str());
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--plant-fault]\n", argv[0]);
+        return 2;
+    }
+    std::printf("game soak: seed %llu, %lld events%s (repeat with --seed %llu)\n",
+                static_cast<unsigned long long>(options->seed), options->events,
+                options->plantFault ? ", against a screen that loses picture 3 on tile 9 after the deal" : "",
+                static_cast<unsigned long long>(options->seed));
+    std::fflush(stdout);
+
+    std::mt19937_64 seeds(options->seed);
+    EventMaker maker(seeds());
+    std::unique_ptr<Session> session;
+    // The events since the session began, to replay and shrink when one fails.
+    std::vector<Event> history;
+    std::map<Kind, long long> counts;
+    long long sessions = 0;
+    Tally totals;
+
+    for (long long n = 0; n < options->events; ++n) {
+        if (!session || session->screen().ended) {
+            if (session)
+                totals += session->tally;
+            session = std::make_unique<Session>(seeds(), options->plantFault);
+            history.clear();
+            ++sessions;
+        }
+        Event event = maker.next(*session);
+        const auto fault = session->apply(event);
+        ++counts[event.kind];
+        history.push_back(event);
+        if (!fault)
+            continue;
+
+        std::printf("FAILED at event %lld of seed %llu: %s\n", n + 1, static_cast<unsigned long long>(options->seed),
+                    fault->c_str());
+        auto lastPlay = std::find_if(history.rbegin(), history.rend(), [](const Event& e) { return e.kind == Kind::play; });
+        const auto sincePlay = lastPlay == history.rend() ? std::ptrdiff_t(history.size()) : lastPlay - history.rbegin() + 1;
+        std::printf("%td events since the last Play, %zu since the window opened; shrinking...\n", sincePlay, history.size());
+        const std::vector<Event> shortest = shrink(history, options->plantFault);
+        const auto again = replay(shortest, options->plantFault);
+        printHistory("the shortest history found that still fails", shortest);
+        if (again)
+            std::printf("which fails with: %s\n", again->second.c_str());
+        std::printf("repeat with: %s --seed %llu --events %lld%s\n", argv[0], static_cast<unsigned long long>(options->seed),
+                    options->events, options->plantFault ? " --plant-fault" : "");
+        if (options->plantFault) {
+            // Shrunk: no single event of it can go and the fault still show, and
+            // it is a handful of events (the load, the Play and the few clicks and
+            // moves that bring picture 3 round to tile 9 from that deal).
+            bool everyEventNeeded = true;
+            for (std::size_t n = 1; n < shortest.size(); ++n) {
+                std::vector<Event> without = shortest;
+                without.erase(without.begin() + static_cast<std::ptrdiff_t>(n));
+                everyEventNeeded = everyEventNeeded && !replay(without, true);
+            }
+            const bool caught = again && everyEventNeeded && shortest.size() <= 12;
+            std::printf("%s\n", caught ? "the planted fault was caught and shrunk: 1 passed, 0 failed"
+                                       : "the planted fault was not shrunk to a few events: 0 passed, 1 failed");
+            return caught ? 0 : 1;
+        }
+        return 1;
+    }
+    if (session)
+        totals += session->tally;
+    if (options->plantFault) {
+        std::printf("the planted fault went unnoticed: 0 passed, 1 failed\n");
+        return 1;
+    }
+
+    std::printf("soaked %lld events in %lld sessions:", options->events, sessions);
+    const char* names[] = {"loads", "pointer moves", "button presses", "ticks", "Plays", "Abouts", "Get Outs",
+                           "win window clicks", "About window clicks"};
+    for (const auto& [kind, count] : counts)
+        std::printf(" %lld %s,", count, names[static_cast<int>(kind)]);
+    std::printf("\n%lld games (%lld dealt one click from solved), %lld wins, %lld hourly taunts, longest game %lld hours,\n"
+                "%lld of %lld pointer events came while the board was locked and changed nothing\n",
+                totals.games, maker.steeredGames, totals.wins, totals.taunts, totals.longestHours,
+                totals.lockedPointerEvents, totals.pointerEvents);
+    std::printf("game soak: 1 passed, 0 failed\n");
+    return 0;
+}

@@ -1,0 +1,723 @@
+// A randomized soak of the real windows under the offscreen platform: pointer
+// moves with and without buttons held, clicks and double clicks anywhere on the
+// main window, Alt access keys, ticks, the picture windows opened and clicked,
+// Play during a win and Get Out, each followed by a look at the controls.
+//
+// Beside the real window runs a shadow game on a modelled screen. The shadow is
+// told what the player did to the tiles, as worked out from where the pointer
+// was, and what the buttons and the timer did, as they signal it; after every
+// event the controls must show what the shadow's screen shows, and keep the
+// rules that hold for any screen. Guards against events routed to the wrong
+// tile or lost, element operations carried out on the wrong control, picture
+// windows that linger or multiply, and anything the sanitizers would catch.
+//
+// QUANDREL_SOAK_SEED and QUANDREL_SOAK_EVENTS choose the seed and the length.
+#include "deals.h"
+#include "form1.h"
+#include "game.h"
+#include "picture_window.h"
+#include "screen.h"
+#include "screen_model.h"
+#include "shape.h"
+#include "soak_random.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+
+class WindowSoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent();
+};
+
+namespace {
+
+const QColor blue(0, 0, 255);
+
+template <class Control = QWidget>
+Control* control(const QWidget& form, const QString& name)
+{
+    auto* found = form.findChild<Control*>(name);
+    if (!found)
+        throw std::logic_error(("no control named " + name).toStdString());
+    return found;
+}
+
+// The picture windows alive, open or not, by name.
+QMap<QString, int> livePictureWindows()
+{
+    QMap<QString, int> live;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (dynamic_cast<PictureWindow*>(widget))
+            ++live[widget->objectName()];
+    return live;
+}
+
+QWidget* openWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a point of the main window is over: a tile, a menu button, or neither.
+struct Target {
+    int tile = 0;
+    int button = 0;
+};
+
+const char* buttonName(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
+}
+
+Button gameButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? Button::left : button == Qt::RightButton ? Button::right : Button::middle;
+}
+
+// One session: the real main window and its shadow, from opening to Get Out.
+class Session {
+public:
+    Session(SoakRandom& random, std::function<void(const std::string&)> note)
+        : random(random), note(std::move(note))
+    {
+        form = std::make_unique<Form1>(random);
+        shadow = std::make_unique<Game>(shadowScreen, shadowRandom);
+        feed();
+        shadow->load();
+        for (int k = 1; k <= 3; ++k)
+            pictureKey[k] = control<QLabel>(*form, QString("gambar(%1)").arg(k))->pixmap().cacheKey();
+        for (int n = 1; n <= 3; ++n)
+            buttons[n] = control<QPushButton>(*form, QString("Command%1").arg(n));
+        timer = control<QTimer>(*form, "Timer1");
+
+        // Connected after the window's own connections, so each runs just after the real handler.
+        QObject::connect(buttons[1], &QPushButton::clicked, form.get(), [this] {
+            ++clicked[1];
+            feed();
+            shadow->play();
+            dealt = true;
+            ticksSincePlay = 0;
+            this->note("  Play clicked, dealing " + textOf(shadow->state().board));
+        });
+        QObject::connect(buttons[2], &QPushButton::clicked, form.get(), [this] {
+            ++clicked[2];
+            feed();
+            shadow->about();
+        });
+        QObject::connect(buttons[3], &QPushButton::clicked, form.get(), [this] {
+            ++clicked[3];
+            feed();
+            shadow->getOut();
+            // The real program's event loop ends here; the soak's goes on, and must
+            // not deliver the timer's next tick to a program that has ended.
+            timer->blockSignals(true);
+        });
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this] {
+            feed();
+            shadow->tick();
+            ++ticksSincePlay;
+            ++ticks;
+        });
+
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            throw std::runtime_error("the main window was never exposed");
+        for (int i = 1; i <= 9; ++i)
+            tileRect[i] = rectInForm(control(*form, QString("box(%1)").arg(i)));
+        for (int n = 1; n <= 3; ++n)
+            buttonRect[n] = rectInForm(buttons[n]);
+    }
+
+    QRect rectInForm(const QWidget* widget) const { return {widget->mapTo(form.get(), QPoint(0, 0)), widget->size()}; }
+
+    Target targetAt(QPoint at) const
+    {
+        Target target;
+        for (int i = 1; i <= 9; ++i)
+            if (tileRect[i].contains(at))
+                target.tile = i;
+        for (int n = 1; n <= 3; ++n)
+            if (buttonRect[n].contains(at))
+                target.button = n;
+        return target;
+    }
+
+    // The draws the real game took go to the shadow, which must take the same.
+    void feed()
+    {
+        shadowRandom.script.assign(random.drawn.begin(), random.drawn.end());
+        random.drawn.clear();
+    }
+
+    // What the controls show, read from the controls.
+    Screen observed() const
+    {
+        Screen screen;
+        for (int i = 1; i <= 9; ++i)
+            screen.tile[static_cast<std::size_t>(i)] = pictureOn(control<QLabel>(*form, QString("box(%1)").arg(i)));
+        for (int line = 1; line <= 3; ++line) {
+            for (Mode kind : {Mode::row, Mode::column}) {
+                const QString name = QString(kind == Mode::row ? "blokh(%1)" : "blokv(%1)").arg(line);
+                const auto* bar = control<Shape>(*form, name);
+                screen.shown(kind, line) = !bar->isHidden();
+                screen.blue(kind, line) = bar->fill() == blue;
+            }
+        }
+        screen.status = control<QLabel>(*form, "statuslbl")->text().toStdString();
+        screen.time = control<QLabel>(*form, "timelbl")->text().toStdString();
+        screen.ticking = timer->isActive();
+        screen.winWindowOpen = openWindow("Form2") != nullptr;
+        screen.aboutWindowOpen = openWindow("frmAbout") != nullptr;
+        screen.ended = !form->isVisible();
+        return screen;
+    }
+
+    // The tile picture a tile shows: the same picture data as a gambar box, or failing
+    // that the same pixels; 0 for none and -1 for a picture that is none of the three.
+    int pictureOn(const QLabel* tile) const
+    {
+        const QPixmap shown = tile->pixmap();
+        if (shown.isNull())
+            return 0;
+        for (int k = 1; k <= 3; ++k)
+            if (shown.cacheKey() == pictureKey[k])
+                return k;
+        const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        for (int k = 1; k <= 3; ++k)
+            if (image == control<QLabel>(*form, QString("gambar(%1)").arg(k))->pixmap().toImage().convertToFormat(QImage::Format_RGB32))
+                return k;
+        return -1;
+    }
+
+    SoakRandom& random;
+    std::function<void(const std::string&)> note;
+    std::unique_ptr<Form1> form;
+    ScreenModel shadowScreen;
+    SoakRandom shadowRandom;
+    std::unique_ptr<Game> shadow;
+    QPushButton* buttons[4]{};
+    QTimer* timer = nullptr;
+    QRect tileRect[10];
+    QRect buttonRect[4];
+    qint64 pictureKey[4]{};
+    int clicked[4]{};
+    bool dealt = false;
+    long long ticksSincePlay = 0;
+    long long ticks = 0;
+};
+
+class Soak {
+public:
+    Soak(std::uint64_t seed, long long events) : seed(seed), events(events), rng(seed), random(rng())
+    {
+    }
+
+    // Runs the soak; returns the first failure, after printing what led to it.
+    QString run()
+    {
+        open();
+        for (done = 0; done < events; ++done) {
+            if (session->shadowScreen.screen.ended) {
+                if (QString fault = closeSession(); !fault.isEmpty())
+                    return failed(fault);
+                open();
+            }
+            const Screen before = session->observed();
+            const GameState stateBefore = session->shadow->state();
+            int clickedBefore[4];
+            int expectedClicks[4];
+            std::copy(std::begin(session->clicked), std::end(session->clicked), clickedBefore);
+            std::copy(std::begin(session->clicked), std::end(session->clicked), expectedClicks);
+            const bool onMainWindow = step(expectedClicks);
+            QCoreApplication::processEvents();
+            flushDeletes();
+            if (QString fault = check(before, stateBefore, clickedBefore, expectedClicks, onMainWindow); !fault.isEmpty())
+                return failed(fault);
+        }
+        if (QString fault = closeSession(); !fault.isEmpty())
+            return failed(fault);
+        return {};
+    }
+
+    long long done = 0;
+    QMap<QString, long long> counts;
+    long long sessions = 0;
+    long long wins = 0;
+    long long playsDuringAWin = 0;
+    long long ticks = 0;
+
+private:
+    QString failed(const QString& fault)
+    {
+        std::printf("window soak FAILED at event %lld of seed %llu: %s\n", done + 1, static_cast<unsigned long long>(seed),
+                    qPrintable(fault));
+        std::printf("the events since the last Play:\n");
+        for (const std::string& line : history)
+            std::printf("  %s\n", line.c_str());
+        std::printf("repeat with QUANDREL_SOAK_SEED=%llu QUANDREL_SOAK_EVENTS=%lld\n", static_cast<unsigned long long>(seed),
+                    events);
+        std::fflush(stdout);
+        return fault;
+    }
+
+    void open()
+    {
+        session = std::make_unique<Session>(random, [this](const std::string& line) { record(line); });
+        ++sessions;
+        history.clear();
+        planned.clear();
+        record("the window opens");
+    }
+
+    // After Get Out no picture window may be left, open or not; and once the main
+    // window is gone, as at the end of the program, none at all.
+    QString closeSession()
+    {
+        flushDeletes();
+        const QMap<QString, int> live = livePictureWindows();
+        const bool gotOut = session->shadowScreen.screen.ended;
+        ticks += session->ticks;
+        session.reset();
+        flushDeletes();
+        if (gotOut && !live.isEmpty()) {
+            QStringList names;
+            for (auto it = live.cbegin(); it != live.cend(); ++it)
+                names << QString("%1 %2").arg(it.value()).arg(it.key());
+            return "picture windows outlived Get Out: " + names.join(", ");
+        }
+        if (!livePictureWindows().isEmpty())
+            return "picture windows outlived the main window";
+        return {};
+    }
+
+    // Keeps the events since the last Play, with the two that led to it.
+    void record(const std::string& line)
+    {
+        if (line.rfind("  Play", 0) == 0 && history.size() > 2)
+            history.erase(history.begin(), history.end() - 2);
+        history.push_back(line);
+    }
+
+    void count(const QString& kind) { ++counts[kind]; }
+
+    QPoint pointOnTile(int i)
+    {
+        const QRect r = session->tileRect[i];
+        return r.topLeft() + QPoint(static_cast<int>(rng() % r.width()), static_cast<int>(rng() % r.height()));
+    }
+
+    // Anywhere in the main window but its top-left corner, which QTest takes for "the middle".
+    QPoint anywhere()
+    {
+        return {1 + static_cast<int>(rng() % (session->form->width() - 1)),
+                1 + static_cast<int>(rng() % (session->form->height() - 1))};
+    }
+
+    QPoint pointOnButton(int n)
+    {
+        const QRect r = session->buttonRect[n].adjusted(2, 2, -2, -2);
+        return r.topLeft() + QPoint(static_cast<int>(rng() % r.width()), static_cast<int>(rng() % r.height()));
+    }
+
+    Qt::MouseButton randomButton()
+    {
+        const auto roll = rng() % 10;
+        return roll < 6 ? Qt::LeftButton : roll < 9 ? Qt::RightButton : Qt::MiddleButton;
+    }
+
+    QWindow* window() const { return session->form->windowHandle(); }
+
+    void describe(const std::string& what) { record(what); }
+
+    // The shadow hears of what reached a tile.
+    void shadowPointer(int tile)
+    {
+        session->feed();
+        session->shadow->pointerMove(tile);
+    }
+
+    void shadowPress(Qt::MouseButton button)
+    {
+        session->feed();
+        session->shadow->buttonPress(gameButton(button));
+    }
+
+    // Whether the pointer goes somewhere new on the screen. Qt drops a move that
+    // goes nowhere, as no real pointer makes one, and makes a move of its own
+    // before a press or release somewhere new.
+    bool pointerMovesTo(QWindow* in, QPoint at)
+    {
+        const QPointF global = in->mapToGlobal(QPointF(at));
+        const bool moves = global != lastGlobal;
+        lastGlobal = global;
+        return moves;
+    }
+
+    void moveTo(QPoint at)
+    {
+        const Target target = session->targetAt(at);
+        describe("pointer to (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"
+                 + (target.tile ? " over tile " + std::to_string(target.tile) : std::string()));
+        const bool moves = pointerMovesTo(window(), at);
+        QTest::mouseMove(window(), at);
+        if (target.tile && moves)
+            shadowPointer(target.tile);
+    }
+
+    // A click: the pointer arrives, the button goes down and comes up again.
+    void clickAt(QPoint at, Qt::MouseButton button, int expectedClicks[])
+    {
+        moveTo(at);
+        const Target target = session->targetAt(at);
+        describe(std::string(buttonName(button)) + " click");
+        QTest::mouseClick(window(), button, Qt::NoModifier, at);
+        if (target.tile)
+            shadowPress(button);
+        if (target.button && button == Qt::LeftButton)
+            ++expectedClicks[target.button];
+    }
+
+    // A press, a few moves with the button held, and the release: the tile that
+    // took the press keeps getting the moves, wherever the pointer goes.
+    void drag(int expectedClicks[])
+    {
+        const Qt::MouseButton button = randomButton();
+        const QPoint from = rng() % 3 ? pointOnTile(1 + static_cast<int>(rng() % 9)) : anywhere();
+        const Target pressed = session->targetAt(from);
+        moveTo(from);
+        describe(std::string(buttonName(button)) + " button down");
+        QTest::mousePress(window(), button, Qt::NoModifier, from);
+        if (pressed.tile)
+            shadowPress(button);
+        QPoint at = from;
+        for (auto steps = 1 + rng() % 4; steps > 0; --steps) {
+            at = rng() % 2 ? pointOnTile(1 + static_cast<int>(rng() % 9)) : anywhere();
+            describe("  moved with it held to (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
+            const bool moves = pointerMovesTo(window(), at);
+            QTest::mouseMove(window(), at);
+            if (pressed.tile && moves)
+                shadowPointer(pressed.tile);
+        }
+        describe(std::string(buttonName(button)) + " button up");
+        QTest::mouseRelease(window(), button, Qt::NoModifier, at);
+        if (pressed.button && button == Qt::LeftButton && session->buttonRect[pressed.button].contains(at))
+            ++expectedClicks[pressed.button];
+    }
+
+    void doubleClick()
+    {
+        const int tile = 1 + static_cast<int>(rng() % 9);
+        const QPoint at = pointOnTile(tile);
+        const Qt::MouseButton button = randomButton();
+        moveTo(at);
+        describe(std::string(buttonName(button)) + " double click");
+        QTest::mouseDClick(window(), button, Qt::NoModifier, at);
+        shadowPress(button);
+        shadowPress(button);
+    }
+
+    // Alt with a letter; the access key works only while the main window is the active one.
+    void accessKey(int expectedClicks[])
+    {
+        if (rng() % 5 != 0 && QApplication::activeWindow() != session->form.get()) {
+            describe("the main window is brought to the front");
+            session->form->activateWindow();
+            (void)QTest::qWaitForWindowActive(session->form.get(), 1000);
+        }
+        // Mostly P and A; now and then a letter that is no access key, and rarely G, which ends the session.
+        static const Qt::Key keys[] = {Qt::Key_P, Qt::Key_P, Qt::Key_A, Qt::Key_A, Qt::Key_X, Qt::Key_B};
+        const Qt::Key key = rng() % 40 == 0 ? Qt::Key_G : keys[rng() % 6];
+        const int button = key == Qt::Key_P ? 1 : key == Qt::Key_A ? 2 : key == Qt::Key_G ? 3 : 0;
+        const bool active = QApplication::activeWindow() == session->form.get();
+        describe(std::string("Alt+") + char(key) + (active ? "" : " while another window is in front"));
+        QTest::keyClick(session->form.get(), key, Qt::AltModifier);
+        if (button && active)
+            ++expectedClicks[button];
+        // An access key presses its button at once and lets it go, clicking it, a moment later.
+        QDeadlineTimer deadline(2000);
+        for (int n = 1; n <= 3; ++n)
+            while (session->buttons[n]->isDown() && !deadline.hasExpired())
+                QTest::qWait(5);
+    }
+
+    void tick()
+    {
+        describe("tick");
+        QTimerEvent event(session->timer->timerId());
+        QCoreApplication::sendEvent(session->timer, &event);
+    }
+
+    void clickPictureWindow(const QString& name)
+    {
+        QWidget* picture = openWindow(name);
+        const QPoint inside(1 + static_cast<int>(rng() % (picture->width() - 1)),
+                            1 + static_cast<int>(rng() % (picture->height() - 1)));
+        const Qt::MouseButton button = randomButton();
+        pointerMovesTo(picture->windowHandle(), inside);
+        if (rng() % 4 == 0) {
+            describe("press on the " + name.toStdString() + " window, released outside it");
+            QTest::mousePress(picture->windowHandle(), button, Qt::NoModifier, inside);
+            pointerMovesTo(picture->windowHandle(), QPoint(-5, -7));
+            QTest::mouseRelease(picture->windowHandle(), button, Qt::NoModifier, QPoint(-5, -7));
+            return;
+        }
+        describe(std::string(buttonName(button)) + " click on the " + name.toStdString() + " window");
+        QTest::mouseClick(picture->windowHandle(), button, Qt::NoModifier, inside);
+        if (name == "Form2")
+            session->shadowScreen.screen.winWindowOpen = false;
+        else
+            session->shadowScreen.screen.aboutWindowOpen = false;
+    }
+
+    // Clicks that wait in the queue together, as input does while the program is
+    // busy: one on an open picture window, then one on Play or About, before the
+    // program comes round to deleting the window the first click closed.
+    void queuedClicks(int expectedClicks[])
+    {
+        const QString name = session->shadowScreen.screen.aboutWindowOpen ? "frmAbout" : "Form2";
+        QWidget* picture = openWindow(name);
+        const int button = rng() % 2 ? 1 : 2;
+        describe("a click on the " + name.toStdString() + " window and one on Command" + std::to_string(button)
+                 + ", queued together");
+        queueClick(picture, QPoint(1 + static_cast<int>(rng() % (picture->width() - 1)), 1 + static_cast<int>(rng() % (picture->height() - 1))));
+        queueClick(session->buttons[button], QPoint(10, 10));
+        if (name == "Form2")
+            session->shadowScreen.screen.winWindowOpen = false;
+        else
+            session->shadowScreen.screen.aboutWindowOpen = false;
+        ++expectedClicks[button];
+        QCoreApplication::processEvents();
+    }
+
+    static void queueClick(QWidget* widget, QPoint at)
+    {
+        const QPointF local(at);
+        const QPointF global = widget->mapToGlobal(local);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+
+    // Play with a deal one click from solved, then the player's way to the winning click.
+    void planWin(int expectedClicks[])
+    {
+        const NearWin near = nearWin(rng());
+        const std::vector<float> draws = drawsToDeal(near.board);
+        random.script.assign(draws.begin(), draws.end());
+        describe("Play, steered to a deal one click from solved");
+        clickAt(pointOnButton(1), Qt::LeftButton, expectedClicks);
+        const int onLine = static_cast<int>(rng() % 3);
+        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 + onLine : near.line + 3 * onLine;
+        if (near.mode == Mode::column)
+            planned.push_back([this, tile](int clicks[]) { clickAt(pointOnTile(tile), Qt::RightButton, clicks); });
+        planned.push_back([this, tile](int[]) { moveTo(pointOnTile(tile)); });
+        planned.push_back([this, tile](int clicks[]) { clickAt(pointOnTile(tile), Qt::LeftButton, clicks); });
+    }
+
+    // Carries out one random event; true when it was a pointer event on the main window.
+    bool step(int expectedClicks[])
+    {
+        if (!planned.empty()) {
+            auto next = std::move(planned.front());
+            planned.pop_front();
+            count("steered steps");
+            next(expectedClicks);
+            return true;
+        }
+        const Screen& screen = session->shadowScreen.screen;
+        const bool won = session->dealt && session->shadow->state().locked;
+        struct Choice {
+            double weight;
+            const char* kind;
+        };
+        std::vector<Choice> choices{{30, "move over a tile"}, {5, "move elsewhere"}, {20, "click on a tile"},
+                                    {3, "click elsewhere"},   {2, "double click"},   {4, "drag"},
+                                    {2, "Play"},              {1, "About"},          {0.04, "Get Out"},
+                                    {0.7, "access key"},      {1.5, "steered win"},  {0.3, "Tab"}};
+        if (screen.ticking)
+            choices.push_back({20, "tick"});
+        if (screen.winWindowOpen)
+            choices.push_back({3, "click the win window"});
+        if (screen.aboutWindowOpen)
+            choices.push_back({3, "click the About window"});
+        if (won && screen.winWindowOpen)
+            choices.push_back({3, "Play during a win"});
+        if (screen.winWindowOpen || screen.aboutWindowOpen)
+            choices.push_back({0.5, "queued clicks"});
+        double total = 0;
+        for (const Choice& c : choices)
+            total += c.weight;
+        double pick = std::uniform_real_distribution<double>(0, total)(rng);
+        QString kind = choices.back().kind;
+        for (const Choice& c : choices) {
+            if (pick < c.weight) {
+                kind = c.kind;
+                break;
+            }
+            pick -= c.weight;
+        }
+        count(kind);
+        if (kind == "move over a tile")
+            moveTo(pointOnTile(1 + static_cast<int>(rng() % 9)));
+        else if (kind == "move elsewhere")
+            moveTo(anywhere());
+        else if (kind == "click on a tile")
+            clickAt(pointOnTile(1 + static_cast<int>(rng() % 9)), randomButton(), expectedClicks);
+        else if (kind == "click elsewhere")
+            clickAt(anywhere(), randomButton(), expectedClicks);
+        else if (kind == "double click")
+            doubleClick();
+        else if (kind == "drag")
+            drag(expectedClicks);
+        else if (kind == "Play" || kind == "Play during a win") {
+            if (kind == "Play during a win")
+                ++playsDuringAWin;
+            clickAt(pointOnButton(1), Qt::LeftButton, expectedClicks);
+        } else if (kind == "About")
+            clickAt(pointOnButton(2), Qt::LeftButton, expectedClicks);
+        else if (kind == "Get Out")
+            clickAt(pointOnButton(3), Qt::LeftButton, expectedClicks);
+        else if (kind == "access key") {
+            accessKey(expectedClicks);
+            return false;
+        } else if (kind == "steered win")
+            planWin(expectedClicks);
+        else if (kind == "Tab") {
+            describe("Tab");
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : session->form.get(), Qt::Key_Tab);
+            return false;
+        } else if (kind == "tick") {
+            tick();
+            return false;
+        } else if (kind == "click the win window") {
+            clickPictureWindow("Form2");
+            return false;
+        } else if (kind == "click the About window") {
+            clickPictureWindow("frmAbout");
+            return false;
+        } else if (kind == "queued clicks") {
+            queuedClicks(expectedClicks);
+            return false;
+        }
+        return true;
+    }
+
+    QString check(const Screen& before, const GameState& stateBefore, const int clickedBefore[],
+                  const int expectedClicks[], bool onMainWindow)
+    {
+        Session& s = *session;
+        if (!s.shadowScreen.faults.empty())
+            return QString::fromStdString("the shadow game asked for " + s.shadowScreen.faults.front());
+        if (s.shadowRandom.ranDry || !s.shadowRandom.script.empty() || !s.random.drawn.empty())
+            return "the shadow game and the window's game took different draws";
+        for (int n = 1; n <= 3; ++n)
+            if (s.clicked[n] != expectedClicks[n])
+                return QString("Command%1 was clicked %2 times, expected %3").arg(n).arg(s.clicked[n]).arg(expectedClicks[n]);
+        const Screen seen = s.observed();
+        if (auto fault = screenFault(seen, s.dealt))
+            return QString::fromStdString(*fault);
+        if (seen != s.shadowScreen.screen)
+            return QString::fromStdString("the controls differ from the shadow game's screen:\n"
+                                          + differences(s.shadowScreen.screen, seen));
+        const GameState& state = s.shadow->state();
+        if (state.curline < 1 || state.curline > 3)
+            return QString("curline is %1").arg(state.curline);
+        if (s.dealt && !seen.shown(state.mode, state.curline))
+            return "the shown bar is not the selected line";
+        const bool buttonClicked = !std::equal(clickedBefore, clickedBefore + 4, s.clicked);
+        if (onMainWindow && stateBefore.locked && !buttonClicked && seen != before)
+            return QString::fromStdString("a pointer event changed the screen while the board was locked:\n"
+                                          + differences(before, seen));
+        if (s.dealt) {
+            const long long t = s.ticksSincePlay;
+            if (t > 0 && seen.time != expectedClockText(t / 3600, static_cast<int>(t / 60 % 60), static_cast<int>(t % 60)))
+                return QString::fromStdString("after " + std::to_string(t) + " ticks the clock reads " + seen.time);
+        }
+        const QMap<QString, int> live = livePictureWindows();
+        if (live.value("Form2") != (seen.winWindowOpen ? 1 : 0) || live.value("frmAbout") != (seen.aboutWindowOpen ? 1 : 0))
+            return QString("%1 win windows and %2 About windows are alive, %3 and %4 open")
+                .arg(live.value("Form2"))
+                .arg(live.value("frmAbout"))
+                .arg(seen.winWindowOpen)
+                .arg(seen.aboutWindowOpen);
+        if (seen.winWindowOpen && !before.winWindowOpen)
+            ++wins;
+        return {};
+    }
+
+    std::uint64_t seed;
+    long long events;
+    std::mt19937_64 rng;
+    SoakRandom random;
+    std::unique_ptr<Session> session;
+    std::deque<std::function<void(int[])>> planned;
+    std::vector<std::string> history;
+    QPointF lastGlobal{-1e9, -1e9};
+};
+
+// The offscreen platform cannot raise a window and says so at every opening;
+// thousands of openings would bury the report.
+QtMessageHandler passOn = nullptr;
+
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != "This plugin does not support raise()")
+        passOn(type, context, message);
+}
+
+std::uint64_t seedFromEnvironment()
+{
+    bool given = false;
+    const qulonglong seed = qEnvironmentVariable("QUANDREL_SOAK_SEED").toULongLong(&given);
+    if (given)
+        return seed;
+    return (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+}
+
+}
+
+void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
+{
+    const std::uint64_t seed = seedFromEnvironment();
+    bool given = false;
+    long long events = qEnvironmentVariable("QUANDREL_SOAK_EVENTS").toLongLong(&given);
+    if (!given)
+        events = 12000;
+    std::printf("window soak: seed %llu, %lld events (repeat with QUANDREL_SOAK_SEED=%llu)\n",
+                static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+
+    passOn = qInstallMessageHandler(dropRaiseNotices);
+    Soak soak(seed, events);
+    const QString fault = soak.run();
+    qInstallMessageHandler(passOn);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    std::printf("soaked %lld real events in %lld sessions:", soak.done, soak.sessions);
+    for (auto it = soak.counts.cbegin(); it != soak.counts.cend(); ++it)
+        std::printf(" %lld %s,", it.value(), qPrintable(it.key()));
+    std::printf("\n%lld ticks in all (the timer's own included), %lld wins, %lld Plays during a win\n", soak.ticks,
+                soak.wins, soak.playsDuringAWin);
+    std::fflush(stdout);
+}
+
+QTEST_MAIN(WindowSoakTest)
+#include "tst_window_soak.moc"

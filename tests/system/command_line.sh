@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The game takes no command line: whatever arguments it is started with,
+# nonsense, garbage bytes or Qt's own options that would change it or stop it
+# (-platform, -style, -display, -qwindowtitle, -reverse, --help), it opens its
+# window as always, says nothing about them, and ends cleanly when asked to close.
+#
+# Run under an X server: xvfb-run -a command_line.sh PROGRAM SEND_CLOSE_REQUEST RUN_WITH_NO_ARGUMENTS
+set -euo pipefail
+program=$1
+send_close_request=$2
+run_with_no_arguments=$3
+source "$(dirname "$0")/x_session.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+long_argument=$(head -c 65536 /dev/zero | tr '\0' 'x')
+
+# Starts the program with the given command line, and checks that it opens its
+# window, keeps its title, ends with status 0 at a close request and printed
+# nothing about its arguments.
+check() {
+    local name=$1
+    shift
+    local log="$scratch/log"
+    "$@" >"$log" 2>&1 &
+    local pid=$!
+    local main
+    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "$name: no main window with its own title; $(cat "$log")"
+    kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own; $(cat "$log")"
+    "$send_close_request" "$main"
+    wait_for_exit "$pid" 20
+    [ "$exit_status" -eq 0 ] || fail "$name: ended with status $exit_status; $(cat "$log")"
+    no_sanitizer_report "$log"
+    if grep -i -E 'style|platform|usage|unknown|option|argument|hacked|nonsense' "$log" >&2; then
+        fail "$name: the program spoke of its arguments"
+    fi
+    echo "ignored: $name"
+}
+
+check "no arguments" "$program"
+check "-platform nonsense" "$program" -platform nonsense
+check "-platform with nothing after it" "$program" -platform
+check "-style x" "$program" -style x
+check "-style with nothing after it" "$program" -style
+check "--help" "$program" --help
+check "-display of no server" "$program" -display :987
+check "-qwindowtitle Hacked" "$program" -qwindowtitle Hacked
+check "-reverse, -session, -qwindowgeometry, -stylesheet" \
+    "$program" -reverse -session nonsense -qwindowgeometry 10x10+0+0 -stylesheet /nonexistent.qss
+check "garbage bytes" "$program" $'\xff\xfe\x80' $'\x01\x02\x1b[31m' '' '-' '--' '%s%n%s%n'
+check "a 64 KiB argument" "$program" "$long_argument"
+check "not even its own name (argc 0)" "$run_with_no_arguments" "$program"
+echo "command line ignored: 1 passed, 0 failed"

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Runs the real program under strace on a scripted session (start, Play, pointer
+# moves and clicks on the board, About and its click, Get Out) and shows that it
+# creates and writes no file: no open for writing, no new file, directory,
+# link or socket, nothing renamed, removed or truncated, by the program or by
+# anything it starts.
+#
+# The session runs twice. First as in a desktop session, where XDG_RUNTIME_DIR
+# names the user's runtime directory: nothing at all may be written. Then with
+# XDG_RUNTIME_DIR unset: Qt, while it picks its platform theme, looks for
+# flatpak-info in the runtime directory and, finding none named, makes
+# $TMPDIR/runtime-$USER itself (and warns so). The program cannot stop that
+# without inventing a runtime directory of its own; that one empty directory is
+# all it may create, and all else stays unwritten.
+#
+# Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/x_session.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# LeakSanitizer cannot work under a tracer; the other sanitizers still do.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+traced_calls='open,openat,openat2,creat,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,truncate,ftruncate,chmod,fchmod,fchmodat,chown,fchown,lchown,fchownat,utime,utimes,utimensat,futimesat,bind,execve,memfd_create,shmget'
+
+# Runs the session under strace; the calls of every process go to $1.* files.
+traced_session() {
+    local trace=$1 log=$2
+    strace -f -ff -qq -e trace="$traced_calls" -e signal=none -o "$trace" "$program" >"$log" 2>&1 &
+    local pid=$!
+    local main
+    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "the main window never came up; $(cat "$log")"
+    click_in "$main" "${play_at[@]}"
+    for i in 5 1 9 3 7; do
+        # shellcheck disable=SC2046
+        move_in "$main" $(tile_at "$i")
+    done
+    # shellcheck disable=SC2046
+    click_in "$main" $(tile_at 5) 1
+    # shellcheck disable=SC2046
+    click_in "$main" $(tile_at 2) 3
+    # shellcheck disable=SC2046
+    click_in "$main" $(tile_at 8) 1
+    click_in "$main" "${about_at[@]}"
+    local about
+    about=$(window_named "About Quandrel") || fail "About opened no window"
+    click_in "$about" 100 100
+    window_gone "About Quandrel" || fail "a click left the About window up"
+    click_in "$main" "${get_out_at[@]}"
+    wait_for_exit "$pid" 30
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status; $(cat "$log")"
+}
+
+# Prints every call in the trace that created, changed or removed something on disk.
+writes_in() {
+    cat "$1".* | grep -E \
+        -e '^(open|openat|openat2|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND).*= [0-9]+' \
+        -e '^(mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat)\(.*= 0' \
+        -e '^bind\(.*sun_path="' |
+        grep -v -E '^open(at)?\((AT_FDCWD, )?"/dev/null"' || true
+}
+
+# What the trace shows that is no file but worth saying.
+notes_in() {
+    local files=("$1".*)
+    echo "  processes traced: ${#files[@]} (threads included)"
+    echo "  file calls traced: $(cat "$1".* | wc -l)"
+    local others
+    # Each program once, with what came of it: 0 if it ran, the error if no directory on PATH had it.
+    others=$(cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" |
+        sed -E 's|^execve\("([^"]*/)?([^/"]*)".*= (0\|-1 [A-Z]+).*$|\2: \3|' | sort | uniq -c || true)
+    [ -z "$others" ] || { echo "  programs it tried to start (tries: name: result):"; echo "$others" | sed 's/^/   /'; }
+    local shm
+    shm=$(cat "$1".* | grep -c -E '^(shmget|memfd_create)\(' || true)
+    [ "$shm" -eq 0 ] || echo "  shared memory segments made (in memory, no file): $shm"
+}
+
+run() {
+    local name=$1
+    mkdir -p "$scratch/$name/home" "$scratch/$name/tmp"
+    HOME="$scratch/$name/home" TMPDIR="$scratch/$name/tmp" traced_session "$scratch/$name/trace" "$scratch/$name/log"
+    echo "session $name:"
+    notes_in "$scratch/$name/trace"
+    writes_in "$scratch/$name/trace" >"$scratch/$name/writes"
+}
+
+# As in a desktop session: a runtime directory of the user's own, empty.
+mkdir -m 0700 "$scratch/runtime"
+XDG_RUNTIME_DIR="$scratch/runtime" run with-runtime-dir
+if [ -s "$scratch/with-runtime-dir/writes" ]; then
+    cat "$scratch/with-runtime-dir/writes" >&2
+    fail "the program wrote the above"
+fi
+echo "  created or wrote: nothing"
+appeared=$(find "$scratch/runtime" "$scratch/with-runtime-dir/home" "$scratch/with-runtime-dir/tmp" -mindepth 1)
+[ -z "$appeared" ] || fail "files appeared: $appeared"
+
+(unset XDG_RUNTIME_DIR && run without-runtime-dir)
+expected="mkdir(\"$scratch/without-runtime-dir/tmp/runtime-$(id -un)\", 0700) = 0"
+if [ "$(cat "$scratch/without-runtime-dir/writes")" != "$expected" ]; then
+    cat "$scratch/without-runtime-dir/writes" >&2
+    fail "with no XDG_RUNTIME_DIR more than Qt's runtime directory was written"
+fi
+echo "  created or wrote: only Qt's runtime directory, runtime-$(id -un) in \$TMPDIR, left empty"
+appeared=$(find "$scratch/without-runtime-dir/home" "$scratch/without-runtime-dir/tmp" -mindepth 1)
+[ "$appeared" = "$scratch/without-runtime-dir/tmp/runtime-$(id -un)" ] || fail "files appeared: $appeared"
+echo "nothing written: 1 passed, 0 failed"
