@@ -48,6 +48,7 @@ start
 click_in "$main" "${play_at[@]}"
 # shellcheck disable=SC2046
 click_in "$main" $(tile_at 5)
+dismiss_win_window
 click_in "$main" "${about_at[@]}"
 window_named "About Quandrel" >/dev/null || fail "About opened no window"
 # shellcheck disable=SC2046

@@ -35,6 +35,7 @@ main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no main window; $(ca
 click_in "$main" "${play_at[@]}"
 # shellcheck disable=SC2046
 click_in "$main" $(tile_at 4)
+dismiss_win_window
 click_in "$main" "${about_at[@]}"
 window_named "About Quandrel" >/dev/null || fail "About opened no window"
 sleep 1.5

@@ -43,6 +43,7 @@ traced_session() {
     click_in "$main" $(tile_at 2) 3
     # shellcheck disable=SC2046
     click_in "$main" $(tile_at 8) 1
+    dismiss_win_window
     click_in "$main" "${about_at[@]}"
     local about
     about=$(window_named "About Quandrel") || fail "About opened no window"

@@ -41,6 +41,21 @@ click_in() {
     sleep 0.3
 }
 
+# A left click on a tile can win the game by chance, and the win window then
+# covers the menu: it is clicked away, so the next click reaches the main window.
+dismiss_win_window() {
+    local win
+    for _ in $(seq 10); do
+        win=$(xdotool search --onlyvisible --name '^You Win !!!$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$win" ]; then
+            click_in "$win" 100 100
+            window_gone "You Win !!!" || fail "a click left the win window up"
+            return 0
+        fi
+        sleep 0.2
+    done
+}
+
 move_in() {
     xdotool mousemove --window "$1" "$2" "$3"
     sleep 0.1
