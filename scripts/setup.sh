@@ -4,6 +4,8 @@
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
 # windres compiles the Windows version record, so that script is checked here too.
 test_packages=(binutils-mingw-w64-x86-64)
+# scripts/bench watches a private X server with DAMAGE and drives it with XTEST.
+bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev)
 
 missing_packages() {
     local package
