@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "bundled_fonts.h"
+#include "png_picture.h"
 #include "shape.h"
 
 #include <QApplication>
@@ -84,10 +85,10 @@ Form1::Form1(RandomSource& random)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
-    setWindowIcon(QIcon(":/pictures/sun32.png"));
+    setWindowIcon(QIcon(pngPicture(":/pictures/sun32.png")));
     setFont(msSansSerif(defaultFontPixels, false));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background.load(":/pictures/background.png");
+    background = pngPicture(":/pictures/background.png");
 
     buildDecorations();
     buildBoard();
@@ -207,7 +208,7 @@ void Form1::buildTilePictures()
     for (int k = 1; k <= 3; ++k) {
         gambar[k] = makeLabel(QString("gambar(%1)").arg(k), QString(),
                               QRect(gambarOrigin + QPoint((k - 1) * gambarSpacing, 0), QSize(boxSize, boxSize)), this);
-        gambar[k]->setPixmap(QPixmap(QString(":/pictures/tile%1.png").arg(k)));
+        gambar[k]->setPixmap(pngPicture(QString(":/pictures/tile%1.png").arg(k)));
         gambar[k]->hide();
     }
 }

@@ -2,11 +2,13 @@
 // a utility window that the task bar leaves out.
 #include "picture_window.h"
 
+#include "png_picture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 PictureWindow::PictureWindow(const QString& caption, const QString& picturePath, const QSize& clientSize)
-    : picture(picturePath)
+    : picture(pngPicture(picturePath))
 {
     setWindowTitle(caption);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
