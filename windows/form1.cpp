@@ -182,6 +182,19 @@ void Form1::buildBoard()
         box[i]->setMouseTracking(true);
         box[i]->installEventFilter(this);
     }
+    for (Mode kind : {Mode::row, Mode::column})
+        for (int line = 1; line <= 3; ++line)
+            confineToMargins(bar(kind, line));
+}
+
+// The tiles always cover the bars behind them, so a bar is clipped to what shows
+// around the tiles: showing or hiding it then repaints those margins, not the tiles.
+void Form1::confineToMargins(Shape* bar) const
+{
+    QRegion margins(bar->rect());
+    for (int i = 1; i <= 9; ++i)
+        margins -= box[i]->geometry().translated(-bar->pos());
+    bar->setMask(margins);
 }
 
 void Form1::buildMenu()
