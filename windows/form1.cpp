@@ -158,6 +158,7 @@ void Form1::buildBoard()
     const QPalette face = withColor(palette(), QPalette::Window, palette().color(QPalette::Button));
     Picture1->setPalette(face);
     Picture1->setAutoFillBackground(true);
+    Picture1->installEventFilter(this);
 
     // Children of the frame are placed and clipped within its inside, not over its border.
     auto* inside = new QWidget(Picture1);
@@ -252,9 +253,13 @@ void Form1::paintEvent(QPaintEvent*)
 }
 
 // Tiles report the pointer moving over them and every button that goes down,
-// the second press of a double click included.
+// the second press of a double click included. The board frame and the tiles
+// look the same with the focus as without, so the repaint that Qt makes of a
+// widget gaining or losing the focus is left out for them.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        return true;
     const int i = tileIndex(watched);
     if (i == 0)
         return QWidget::eventFilter(watched, event);

@@ -10,6 +10,8 @@ class RepaintsTest : public QObject {
 private slots:
     void changingTheSelectionRepaintsOnlyTheMarginsOfBothBars_data();
     void changingTheSelectionRepaintsOnlyTheMarginsOfBothBars();
+    void aShiftRepaintsOnlyItsThreeTiles_data();
+    void aShiftRepaintsOnlyItsThreeTiles();
     void aTickRepaintsOnlyTheClock();
 };
 
@@ -42,7 +44,8 @@ private:
     QWidget& window;
 };
 
-// The game is played on an active window. The pointer starts off the board, since a move to where it already is moves nothing.
+// The game is played on an active window, where focus changes take effect. The
+// pointer starts off the board, since a move to where it already is moves nothing.
 void playActive(WindowFixture& f, bool columns)
 {
     f.form.activateWindow();
@@ -100,6 +103,8 @@ void RepaintsTest::changingTheSelectionRepaintsOnlyTheMarginsOfBothBars_data()
     QTest::newRow("move from row 1 to row 2") << false << 1 << Qt::NoButton << 5 << "blokh(1)" << "blokh(2)";
     QTest::newRow("move from row 1 to row 3") << false << 2 << Qt::NoButton << 9 << "blokh(1)" << "blokh(3)";
     QTest::newRow("move from column 3 to column 1") << true << 6 << Qt::NoButton << 7 << "blokv(3)" << "blokv(1)";
+    QTest::newRow("right click from row 2 to column 2") << false << 5 << Qt::RightButton << 5 << "blokh(2)"
+                                                        << "blokv(2)";
 }
 
 void RepaintsTest::changingTheSelectionRepaintsOnlyTheMarginsOfBothBars()
@@ -123,6 +128,36 @@ void RepaintsTest::changingTheSelectionRepaintsOnlyTheMarginsOfBothBars()
     const QRegion changed = margins(f, hidden) + margins(f, shown);
     QVERIFY2((painted - changed).isEmpty(), outside(painted, changed));
     QVERIFY2((changed - painted).isEmpty(), outside(changed, painted));
+}
+
+void RepaintsTest::aShiftRepaintsOnlyItsThreeTiles_data()
+{
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QList<int>>("shifted");
+    // The first click also takes the focus from the board frame to the tile.
+    QTest::newRow("row 2") << false << 5 << QList<int>{4, 5, 6};
+    QTest::newRow("column 3") << true << 3 << QList<int>{3, 6, 9};
+}
+
+// A tile's frame stays as it is; only the picture inside it changes.
+void RepaintsTest::aShiftRepaintsOnlyItsThreeTiles()
+{
+    QFETCH(bool, columns);
+    QFETCH(int, clicked);
+    QFETCH(QList<int>, shifted);
+    WindowFixture f;
+    playActive(f, columns);
+    f.moveOver(f.tile(clicked));
+    const QRegion painted = paintedBy(f, [&] { f.click(f.tile(clicked), Qt::LeftButton); });
+    QRegion tiles;
+    QRegion pictures;
+    for (int i : shifted) {
+        tiles += inWindow(f, f.tile(i), f.tile(i)->rect());
+        pictures += inWindow(f, f.tile(i), f.tile(i)->contentsRect());
+    }
+    QVERIFY2((painted - tiles).isEmpty(), outside(painted, tiles));
+    QVERIFY2((pictures - painted).isEmpty(), outside(pictures, painted));
 }
 
 void RepaintsTest::aTickRepaintsOnlyTheClock()
