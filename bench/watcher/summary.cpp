@@ -89,7 +89,7 @@ struct Target {
     bool met;
 };
 
-std::vector<Target> targetsOf(std::map<std::string, Row>& rows)
+std::vector<Target> targetsOf(const std::map<std::string, Row>& rows)
 {
     auto game = [&](const char* key) { return rows.at(key).game; };
     auto reference = [&](const char* key) { return rows.at(key).reference; };
@@ -136,7 +136,7 @@ std::string statsJson(const Stats& stats)
 
 void printSummary(const Runs& runs)
 {
-    auto rows = rowsOf(runs);
+    const auto rows = rowsOf(runs);
     std::printf("%zu runs each, medians with (min-max)\n\n", runs.game.size());
     std::printf("%-38s %-4s %-28s %-28s %s\n", "figure", "unit", "game", "reference", "ratio");
     for (const Figure& figure : figures) {
@@ -151,7 +151,7 @@ void printSummary(const Runs& runs)
 
 void writeJson(const Runs& runs, const std::string& path)
 {
-    auto rows = rowsOf(runs);
+    const auto rows = rowsOf(runs);
     std::ofstream out(path);
     out << "{\n  \"runs\": " << runs.game.size() << ",\n  \"figures\": {";
     const char* separator = "\n";

@@ -14,11 +14,13 @@ XSession::XSession(int windowWidth, int windowHeight)
 {
     if (!display)
         throw std::runtime_error("cannot open the X display");
-    int damageErrorBase = 0;
-    int xtest[4];
-    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase))
+    int errorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &errorBase))
         throw std::runtime_error("the X server has no DAMAGE extension");
-    if (!XTestQueryExtension(display, &xtest[0], &xtest[1], &xtest[2], &xtest[3]))
+    int eventBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
         throw std::runtime_error("the X server has no XTEST extension");
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
