@@ -14,6 +14,8 @@ test_packages=(binutils-mingw-w64-x86-64
                qt6-image-formats-plugins
                xvfb xauth strace xdotool libx11-dev
                dbus-daemon dbus-bin at-spi2-core)
+# scripts/bench watches a private X server with DAMAGE and drives it with XTEST.
+bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev)
 
 missing_packages() {
     local package

@@ -4,15 +4,36 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr char family[] = "MS Sans Serif";
+#else
+// Asked for a family it does not have, Qt searches for fallbacks before it
+// tries a substitute, so the stand-in is asked for by its own name.
+constexpr char family[] = "Liberation Sans";
+#endif
+
+// Given a resource path, Qt copies the font into the heap once to register it
+// and once more for each face it opens; handed the resource's own bytes, which
+// lie uncompressed in the program, it uses them where they are.
+void addResourceFont(const QString& path)
+{
+    const QResource font(path);
+    Q_ASSERT(font.isValid() && font.compressionAlgorithm() == QResource::NoCompression);
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()));
+}
+
+}
 
 void loadBundledFonts()
 {
     static const bool loaded = [] {
-        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf");
-        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
-#ifndef Q_OS_WIN
-        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-#endif
+        addResourceFont(":/fonts/LiberationSans-Regular.ttf");
+        addResourceFont(":/fonts/LiberationSans-Bold.ttf");
         return true;
     }();
     Q_UNUSED(loaded);
@@ -20,7 +41,7 @@ void loadBundledFonts()
 
 QFont msSansSerif(int pixelSize, bool bold)
 {
-    QFont font("MS Sans Serif");
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -1,9 +1,9 @@
 // The fonts the windows are designed for, bundled so the text fits its boxes on any system.
 #pragma once
 
-// Registers the bundled fonts and maps "MS Sans Serif" onto them; safe to call more than once.
+// Registers the bundled fonts; safe to call more than once.
 void loadBundledFonts();
 
-// A "MS Sans Serif" font of the given height in pixels, so its size does not follow the screen's dots per inch.
+// A "MS Sans Serif" font, or its stand-in, of the given height in pixels, so its size does not follow the screen's dots per inch.
 class QFont;
 QFont msSansSerif(int pixelSize, bool bold);

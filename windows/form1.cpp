@@ -182,6 +182,7 @@ void Form1::buildBoard()
     const QPalette face = withColor(palette(), QPalette::Window, palette().color(QPalette::Button));
     Picture1->setPalette(face);
     Picture1->setAutoFillBackground(true);
+    Picture1->installEventFilter(this);
 
     // Children of the frame are placed and clipped within its inside, not over its border.
     auto* inside = new QWidget(Picture1);
@@ -208,6 +209,19 @@ void Form1::buildBoard()
         box[i]->setAccessibleName(QString("Row %1, column %2").arg((i - 1) / 3 + 1).arg((i - 1) % 3 + 1));
         box[i]->setAccessibleDescription(emptyTileDescription);
     }
+    for (Mode kind : {Mode::row, Mode::column})
+        for (int line = 1; line <= 3; ++line)
+            confineToMargins(bar(kind, line));
+}
+
+// The tiles always cover the bars behind them, so a bar is clipped to what shows
+// around the tiles: showing or hiding it then repaints those margins, not the tiles.
+void Form1::confineToMargins(Shape* bar) const
+{
+    QRegion margins(bar->rect());
+    for (int i = 1; i <= 9; ++i)
+        margins -= box[i]->geometry().translated(-bar->pos());
+    bar->setMask(margins);
 }
 
 void Form1::buildMenu()
@@ -266,9 +280,13 @@ void Form1::paintEvent(QPaintEvent*)
 }
 
 // Tiles report the pointer moving over them and every button that goes down,
-// the second press of a double click included.
+// the second press of a double click included. The board frame and the tiles
+// look the same with the focus as without, so the repaint that Qt makes of a
+// widget gaining or losing the focus is left out for them.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        return true;
     const int i = tileIndex(watched);
     if (i == 0)
         return QWidget::eventFilter(watched, event);

@@ -55,6 +55,7 @@ private:
     void endProgram() override;
 
     Shape* bar(Mode kind, int line) const;
+    void confineToMargins(Shape* bar) const;
     int tileIndex(const QObject* object) const;
 
     // Arrays of controls are indexed from 1, as the game counts them; place 0 is unused.

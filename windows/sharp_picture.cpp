@@ -1,16 +1,31 @@
-// Qt 6.4 picks "@2x" files by itself for icons only, so pictures look theirs up here.
+// Qt 6.4 picks "@2x" files by itself for icons only, so pictures look theirs up
+// here. Every picture is read as the PNG it is: left to guess the format, Qt
+// would first load every image-format plugin installed, and the libraries they
+// use, to ask each whether it reads PNG.
 #include "sharp_picture.h"
 
 #include <QDir>
+#include <QImageReader>
+
+namespace {
+
+QPixmap pngPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    // The reader takes the device pixel ratio 2 from an "@2x" in the name.
+    return QPixmap::fromImage(reader.read());
+}
+
+}
 
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1)
-        return QPixmap(path);
+        return pngPicture(path);
     QString doubled = path;
     doubled.insert(doubled.lastIndexOf('.'), "@2x");
-    // Qt reads the ratio 2 from the "@2x" in the name.
-    return QPixmap(doubled);
+    return pngPicture(doubled);
 }
 
 QIcon sunIcon()
@@ -18,6 +33,6 @@ QIcon sunIcon()
     QIcon icon;
     const QDir pictures(":/pictures");
     for (const QString& name : pictures.entryList({"sun*.png"}))
-        icon.addFile(pictures.filePath(name));
+        icon.addPixmap(pngPicture(pictures.filePath(name)));
     return icon;
 }

@@ -10,5 +10,5 @@
 // the same logical size, so it is never scaled up.
 QPixmap sharpPicture(const QString& path, qreal devicePixelRatio);
 
-// The program icon with every size drawn for it, so each use picks a sharp one.
+// The program icon with every size drawn for the window system, so each use picks a sharp one.
 QIcon sunIcon();

@@ -58,7 +58,8 @@ void HighDensityTest::picturesAreDrawnFromTheirDoubleResolutionVariant()
 }
 
 // Guards against a window icon scaled up from a small picture where the
-// window system asks for a big or high-density one.
+// window system asks for a high-density one; larger icons come from the
+// installed icon theme, not from the window.
 void HighDensityTest::windowIconIsDrawnAtEverySize()
 {
     WindowFixture f;
@@ -66,7 +67,7 @@ void HighDensityTest::windowIconIsDrawnAtEverySize()
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes,
-             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     const QPixmap highDensity = icon.pixmap(QSize(32, 32), 2.0);
     QVERIFY(samePixels(highDensity.toImage(), QPixmap(":/pictures/sun64.png").toImage()));
 }

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,6 +31,9 @@ constexpr ScalablePicture kScalablePictures[]{
 };
 
 constexpr int kIconSizes[]{16, 32, 48, 64, 128, 256};
+// The window icon goes to the window system in every size it holds when the
+// program starts; larger ones come from the installed icon theme.
+constexpr int kLargestWindowIcon = 64;
 constexpr int kSixteenColourIconSizes[]{16, 32};
 
 bool reportIfNotWritten(bool written, const QString &path)
@@ -37,6 +41,15 @@ bool reportIfNotWritten(bool written, const QString &path)
     if (!written)
         std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
     return written;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -127,8 +140,13 @@ QList<QImage> sunIcons(const QList<int> &sizes)
 bool writeIcons(PictureFolder &folder)
 {
     bool ok = true;
-    for (const int size : kIconSizes)
-        ok &= folder.writePng(sunIcon(size), QStringLiteral("sun%1.png").arg(size));
+    for (const int size : kIconSizes) {
+        const QString name = QStringLiteral("sun%1.png").arg(size);
+        if (size <= kLargestWindowIcon)
+            ok &= folder.writePng(sunIcon(size), name);
+        else
+            ok &= folder.writeUnlisted(pngBytes(sunIcon(size)), name);
+    }
     const QList<int> icoSizes(std::begin(kSixteenColourIconSizes), std::end(kSixteenColourIconSizes));
     ok &= folder.writeUnlisted(encodeIco(sunIcons(icoSizes)), QStringLiteral("quandrel.ico"));
     ok &= folder.writeUnlisted(encodeIcns(sunIcons(icnsSizes())), QStringLiteral("quandrel.icns"));

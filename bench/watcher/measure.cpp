@@ -1,0 +1,124 @@
+// The program is forked and executed here, so the start-up time runs from the
+// very launch; it ends at the first moment every pixel of the window is drawn.
+#include "measure.h"
+
+#include <X11/keysym.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto startupLimit = 20s;
+// A window that draws nothing for this long has settled; shorter than a tick.
+constexpr auto settleQuiet = 300ms;
+constexpr auto settleLimit = 5s;
+constexpr auto idlePeriod = 5s;
+// Long enough for one tick of a one-second timer to come.
+constexpr auto tickLimit = 1500ms;
+constexpr auto tickQuiet = 50ms;
+constexpr unsigned leftButton = 1;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+pid_t launch(const std::string& program)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0)
+        throw std::runtime_error("cannot start " + program);
+    return pid;
+}
+
+void end(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+double untilFirstFrame(XSession& session, Clock::time_point launched)
+{
+    const auto deadline = launched + startupLimit;
+    Coverage drawn(windowWidth, windowHeight);
+    while (auto repaint = session.nextRepaint(deadline)) {
+        drawn.add(repaint->rect);
+        if (drawn.complete())
+            return msBetween(launched, repaint->at);
+    }
+    throw std::runtime_error("the window was not drawn in full within the time allowed");
+}
+
+void settle(XSession& session)
+{
+    session.repaintsUntilQuiet(settleQuiet, settleLimit);
+}
+
+Idle idleCost(XSession& session, pid_t pid, pid_t server)
+{
+    const Usage before = usageOf(pid);
+    const Usage serverBefore = usageOf(server);
+    const long repaints = long(session.repaintsFor(idlePeriod).size());
+    const Usage used = usageOf(pid) - before;
+    return {used.cpuMs, used.wakeups, (usageOf(server) - serverBefore).cpuMs, repaints};
+}
+
+// Starts right after a tick of the program's timer, if it has one running, so
+// that the next tick falls outside what is measured.
+template <class Input>
+Response responseTo(XSession& session, Input input)
+{
+    if (session.nextRepaint(Clock::now() + tickLimit))
+        session.repaintsUntilQuiet(tickQuiet, settleLimit);
+    const auto sent = Clock::now();
+    input();
+    Response response;
+    Coverage drawn(windowWidth, windowHeight);
+    for (const Repaint& repaint : session.repaintsUntilQuiet(settleQuiet, settleLimit)) {
+        drawn.add(repaint.rect);
+        response.ms = msBetween(sent, repaint.at);
+    }
+    response.area = drawn.area();
+    return response;
+}
+
+}
+
+Sample measure(XSession& session, const std::string& program, pid_t server)
+{
+    session.forgetWindow();
+    Sample sample;
+    const auto launched = Clock::now();
+    const pid_t pid = launch(program);
+    try {
+        sample.startupMs = untilFirstFrame(session, launched);
+        settle(session);
+        session.focus();
+        settle(session);
+        sample.memory = memoryOf(pid);
+        sample.beforePlay = idleCost(session, pid, server);
+
+        session.pressKey(XK_Alt_L, XK_p);
+        settle(session);
+        session.movePointer(restPoint.x, restPoint.y);
+        settle(session);
+        sample.whilePlaying = idleCost(session, pid, server);
+
+        sample.pointerMove = responseTo(session, [&] { session.movePointer(targetPoint.x, targetPoint.y); });
+        sample.click = responseTo(session, [&] { session.click(leftButton); });
+    } catch (...) {
+        end(pid);
+        throw;
+    }
+    end(pid);
+    return sample;
+}

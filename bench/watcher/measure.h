@@ -1,0 +1,47 @@
+// One run of one program, phase by phase, as a player meets it: it opens, waits
+// untouched, is played, and answers one pointer move and one click.
+#pragma once
+
+#include "process_stats.h"
+#include "x_session.h"
+
+#include <string>
+
+// What a program costs while nobody touches it.
+struct Idle {
+    double cpuMs = 0;
+    long wakeups = 0;
+    double serverCpuMs = 0;
+    // Rectangles the program drew on its window.
+    long repaints = 0;
+};
+
+// What one input costs: from sending it to the last pixel it caused.
+struct Response {
+    double ms = 0;
+    long area = 0;
+};
+
+struct Sample {
+    double startupMs = 0;
+    Memory memory;
+    Idle beforePlay;
+    Idle whilePlaying;
+    Response pointerMove;
+    Response click;
+};
+
+// Where the pointer rests before the move, and where the move and the click
+// go, in window coordinates: over the game's first and middle tiles.
+struct Point {
+    int x;
+    int y;
+};
+inline constexpr Point restPoint{206, 150};
+inline constexpr Point targetPoint{254, 198};
+inline constexpr int windowWidth = 348;
+inline constexpr int windowHeight = 299;
+
+// Launches the program on the session's display, measures it, and ends it.
+// The X server's process is given so its CPU time can be read as well.
+Sample measure(XSession& session, const std::string& program, pid_t server);

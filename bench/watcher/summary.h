@@ -1,0 +1,16 @@
+// The figures of many runs of the game and of the reference side by side:
+// medians, extremes, the ratio of the medians, and the targets they meet.
+#pragma once
+
+#include "measure.h"
+
+#include <string>
+#include <vector>
+
+struct Runs {
+    std::vector<Sample> game;
+    std::vector<Sample> reference;
+};
+
+void printSummary(const Runs& runs);
+void writeJson(const Runs& runs, const std::string& path);
