@@ -35,53 +35,16 @@ float ScriptedRandom::draw()
     if (draws.empty())
         throw std::logic_error("the test scripted too few random draws");
     const float u = draws.front();
-    draws.pop_front();
+    draws.erase(draws.begin());
     return u;
-}
-
-Board boardFrom(const char* text)
-{
-    Board board;
-    int i = 1;
-    for (const char* c = text; *c; ++c)
-        if (*c != '/')
-            board.cell(i++) = static_cast<std::int16_t>(*c - '0');
-    if (i != Board::places + 1)
-        throw std::invalid_argument("a board needs nine cells");
-    return board;
 }
 
 QString textOf(const Board& board)
 {
-    QString text;
-    for (int i = 1; i <= Board::places; ++i) {
-        text += QString::number(board.cell(i));
-        if (i % board.side == 0 && i < Board::places)
-            text += '/';
-    }
-    return text;
+    return QString::fromStdString(boardText(board));
 }
 
-// Place i swaps with a place at or after it that holds the wanted picture, so
-// places already settled are never touched again.
-std::deque<float> drawsToDeal(const Board& target)
-{
-    Board board;
-    board.fill();
-    std::deque<float> draws;
-    for (int i = 1; i <= Board::places; ++i) {
-        int r = i;
-        while (r <= Board::places && board.cell(r) != target.cell(i))
-            ++r;
-        if (r > Board::places)
-            throw std::invalid_argument("a dealt board holds three of each picture");
-        board.swap(r, i);
-        draws.push_back((static_cast<float>(r) - 0.5f) / Board::places);
-    }
-    return draws;
-}
-
-void GameFixture::start(const char* board)
+void GameFixture::start(std::string_view board)
 {
     game.load();
     random.draws = drawsToDeal(boardFrom(board));

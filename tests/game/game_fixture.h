@@ -1,14 +1,15 @@
 // A game wired to fakes that write every element operation and every reseed, in
-// order, into one log; boards written as "123/123/123", top row first.
+// order, into one log.
 #pragma once
 
+#include "boards.h"
 #include "elements.h"
 #include "game.h"
 #include "random_source.h"
 
 #include <QStringList>
 
-#include <deque>
+#include <vector>
 
 class RecordingElements final : public Elements {
 public:
@@ -39,17 +40,14 @@ public:
     void reseed() override;
     float draw() override;
 
-    std::deque<float> draws;
+    std::vector<float> draws;
 
 private:
     QStringList& log;
 };
 
-Board boardFrom(const char* text);
+// The board as "123/231/312", for comparisons that Qt Test can print.
 QString textOf(const Board& board);
-
-// Draws that make the deal's shuffle turn the filled board into the given one.
-std::deque<float> drawsToDeal(const Board& target);
 
 struct GameFixture {
     QStringList log;
@@ -58,6 +56,6 @@ struct GameFixture {
     Game game{elements, random};
 
     // Loads the window and plays a game dealt as the given board, then clears the log.
-    void start(const char* board);
+    void start(std::string_view board);
     QString board() const { return textOf(game.state().board); }
 };

@@ -138,7 +138,7 @@ void SelectionTest::leftClickShiftsTheSelectedLineAndRedrawsIt()
     QFETCH(QString, after);
     QFETCH(QStringList, expected);
     GameFixture f;
-    f.start(before.toLatin1());
+    f.start(before.toStdString());
     select(f, mode, line);
 
     f.game.buttonPress(Button::left);

@@ -34,15 +34,6 @@ std::vector<Board> everyArrangement()
     return boards;
 }
 
-// The rule said plainly, apart from the game's counters.
-bool solved(const Board& b)
-{
-    auto same = [&](int x, int y, int z) { return b.cell(x) == b.cell(y) && b.cell(y) == b.cell(z); };
-    const bool rows = same(1, 2, 3) && same(4, 5, 6) && same(7, 8, 9);
-    const bool columns = same(1, 4, 7) && same(2, 5, 8) && same(3, 6, 9);
-    return rows || columns;
-}
-
 // Plays the left click that shifts row 1 into the given board, and counts the
 // win windows it opens.
 int winWindowsAfterClickingInto(const Board& target)
@@ -51,7 +42,7 @@ int winWindowsAfterClickingInto(const Board& target)
     before.shift(Mode::row, 1);
     before.shift(Mode::row, 1);
     GameFixture f;
-    f.start(textOf(before).toLatin1());
+    f.start(boardText(before));
     f.game.buttonPress(Button::left);
     if (f.game.state().board != target)
         throw std::logic_error("the click did not produce the board under test");
@@ -74,7 +65,7 @@ void WinRuleTest::examples()
 {
     QFETCH(QString, board);
     QFETCH(bool, won);
-    QCOMPARE(winWindowsAfterClickingInto(boardFrom(board.toLatin1())), won ? 1 : 0);
+    QCOMPARE(winWindowsAfterClickingInto(boardFrom(board.toStdString())), won ? 1 : 0);
 }
 
 // Guards against counters that reset, pass on the wrong cells, or call the win

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -13,33 +12,6 @@ int position(Mode mode, int p, int k)
     return mode == Mode::row ? (p - 1) * 3 + 1 + k : p + 3 * k;
 }
 
-}
-
-Board boardFrom(std::string_view text)
-{
-    Board board;
-    int i = 1;
-    for (char c : text) {
-        if (c == '/')
-            continue;
-        if (i > Board::places || c < '0' || c > '3')
-            throw std::invalid_argument("a board is nine cells of 0 to 3");
-        board.cell(i++) = static_cast<std::int16_t>(c - '0');
-    }
-    if (i != Board::places + 1)
-        throw std::invalid_argument("a board needs nine cells");
-    return board;
-}
-
-std::string textOf(const Board& board)
-{
-    std::string text;
-    for (int i = 1; i <= Board::places; ++i) {
-        text += std::to_string(board.cell(i));
-        if (i % 3 == 0 && i < Board::places)
-            text += '/';
-    }
-    return text;
 }
 
 Board dealtBy(const std::vector<float>& draws)
@@ -56,43 +28,12 @@ Board dealtBy(const std::vector<float>& draws)
     return board;
 }
 
-// Place i swaps with a later place that holds the wanted picture, so places
-// already settled are never touched again.
-std::vector<float> drawsToDeal(const Board& target)
-{
-    Board board;
-    board.fill();
-    std::vector<float> draws;
-    for (int i = 1; i <= Board::places; ++i) {
-        int r = i;
-        while (r <= Board::places && board.cell(r) != target.cell(i))
-            ++r;
-        if (r > Board::places)
-            throw std::invalid_argument("a dealt board holds three of each picture");
-        board.swap(r, i);
-        draws.push_back((static_cast<float>(r) - 0.5f) / Board::places);
-    }
-    return draws;
-}
-
 Board shifted(const Board& board, Mode mode, int line)
 {
     Board result = board;
     for (int k = 0; k < 3; ++k)
         result.cell(position(mode, line, (k + 1) % 3)) = board.cell(position(mode, line, k));
     return result;
-}
-
-bool solved(const Board& board)
-{
-    bool rows = true;
-    bool columns = true;
-    for (int p = 1; p <= 3; ++p)
-        for (int k = 1; k < 3; ++k) {
-            rows = rows && board.cell(position(Mode::row, p, k)) == board.cell(position(Mode::row, p, 0));
-            columns = columns && board.cell(position(Mode::column, p, k)) == board.cell(position(Mode::column, p, 0));
-        }
-    return rows || columns;
 }
 
 // Shifting a line twice is one shift short of shifting it three times, which gives it back.

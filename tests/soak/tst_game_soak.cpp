@@ -73,7 +73,7 @@ std::string describe(const Event& event)
     case Kind::tick:
         return event.draws.empty() ? "tick" : "tick, drawing " + std::to_string(event.draws.front());
     case Kind::play:
-        return "Play, dealing " + textOf(dealtBy(event.draws));
+        return "Play, dealing " + boardText(dealtBy(event.draws));
     case Kind::about:
         return "About";
     case Kind::getOut:
@@ -94,7 +94,7 @@ bool sameState(const GameState& a, const GameState& b)
 
 std::string describe(const GameState& s)
 {
-    return "board " + textOf(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
+    return "board " + boardText(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
         + ", " + (s.locked ? "locked" : "unlocked") + ", clock "
         + expectedClockText(s.hours, s.minutes, s.seconds);
 }
@@ -377,7 +377,7 @@ private:
                     + " but cell " + std::to_string(i) + " holds " + std::to_string(k);
         }
         if (dealt && (count[1] != 3 || count[2] != 3 || count[3] != 3))
-            return "the board " + textOf(s.board) + " does not hold three of each picture";
+            return "the board " + boardText(s.board) + " does not hold three of each picture";
         if (auto fault = screenFault(model.screen, dealt))
             return fault;
         if (dealt && !model.screen.shown(s.mode, s.curline))

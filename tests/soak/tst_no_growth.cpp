@@ -6,7 +6,7 @@
 #include "deals.h"
 #include "form1.h"
 #include "memory_use.h"
-#include "picture_window.h"
+#include "window_fixture.h"
 #include "soak_random.h"
 
 #include <QLabel>
@@ -52,28 +52,6 @@ void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const Q
         passOn(type, context, message);
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int livePictureWindows()
-{
-    int live = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (dynamic_cast<PictureWindow*>(widget))
-            ++live;
-    return live;
-}
-
-QWidget* openWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 std::string kib(std::ptrdiff_t bytes)
 {
     char text[32];
@@ -97,25 +75,12 @@ struct Player {
     template <class Control = QWidget>
     Control* control(const QString& name) const
     {
-        auto* found = form.findChild<Control*>(name);
-        if (!found)
-            throw std::logic_error(("no control named " + name).toStdString());
-        return found;
+        return ::control<Control>(form, name);
     }
 
     void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {20, 12})
     {
-        const QPoint inWindow = control->mapTo(&form, at);
-        QTest::mouseMove(form.windowHandle(), inWindow);
-        QTest::mouseClick(form.windowHandle(), button, Qt::NoModifier, inWindow);
-    }
-
-    void clickWindow(QWidget* window) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, {50, 50}); }
-
-    void tick(QTimer* timer)
-    {
-        QTimerEvent event(timer->timerId());
-        QCoreApplication::sendEvent(timer, &event);
+        clickIn(form, control, button, at);
     }
 };
 
@@ -149,7 +114,7 @@ void NoGrowthTest::cleanup()
 {
     qInstallMessageHandler(passOn);
     flushDeletes();
-    QCOMPARE(livePictureWindows(), 0);
+    QVERIFY(livePictureWindows().isEmpty());
 }
 
 // Guards against About windows that are hidden instead of destroyed, or that
@@ -164,10 +129,10 @@ void NoGrowthTest::aThousandAboutWindowsComeAndGoLeavingNothing()
         p.click(about);
         QWidget* window = openWindow("frmAbout");
         QVERIFY2(window, qPrintable(QString("cycle %1 opened no About window").arg(n)));
-        QCOMPARE(livePictureWindows(), 1);
-        p.clickWindow(window);
+        QCOMPARE(livePictureWindows(), (QMap<QString, int>{{"frmAbout", 1}}));
+        clickWindow(window);
         flushDeletes();
-        QCOMPARE(livePictureWindows(), 0);
+        QVERIFY(livePictureWindows().isEmpty());
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         if (n == warmCycles)
             warm = Measure();
@@ -201,10 +166,10 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
         QWidget* window = openWindow("Form2");
         QVERIFY2(window, qPrintable(QString("game %1 was not won").arg(n)));
         QVERIFY(!p.control<QTimer>("Timer1")->isActive());
-        QCOMPARE(livePictureWindows(), 1);
-        p.clickWindow(window);
+        QCOMPARE(livePictureWindows(), (QMap<QString, int>{{"Form2", 1}}));
+        clickWindow(window);
         flushDeletes();
-        QCOMPARE(livePictureWindows(), 0);
+        QVERIFY(livePictureWindows().isEmpty());
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         if (n == warmCycles)
             warm = Measure();
@@ -230,13 +195,13 @@ void NoGrowthTest::aThousandGamesLeaveNothingBehind()
             const auto roll = rng() % 4;
             p.click(box, roll == 0 ? Qt::RightButton : Qt::LeftButton, QPoint(5 + int(rng() % 30), 5 + int(rng() % 30)));
             if (timer->isActive())
-                p.tick(timer);
+                tickOnce(timer);
         }
         QCoreApplication::processEvents();
         if (QWidget* won = openWindow("Form2"))
-            p.clickWindow(won);
+            clickWindow(won);
         flushDeletes();
-        QCOMPARE(livePictureWindows(), 0);
+        QVERIFY(livePictureWindows().isEmpty());
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         if (n == warmCycles)
             warm = Measure();
@@ -261,7 +226,7 @@ void NoGrowthTest::aThousandHoursOfTicksReadOneThousandHoursInTheSameHeap()
     // count too; only posted events are delivered, so the real timer adds no tick.
     auto tickFor = [&](long long ticks) {
         for (long long t = 1; t <= ticks; ++t) {
-            p.tick(timer);
+            tickOnce(timer);
             if (t % 60 == 0)
                 QCoreApplication::sendPostedEvents();
         }

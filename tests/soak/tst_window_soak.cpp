@@ -15,11 +15,11 @@
 #include "deals.h"
 #include "form1.h"
 #include "game.h"
-#include "picture_window.h"
 #include "screen.h"
 #include "screen_model.h"
 #include "shape.h"
 #include "soak_random.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,38 +42,6 @@ private slots:
 namespace {
 
 const QColor blue(0, 0, 255);
-
-template <class Control = QWidget>
-Control* control(const QWidget& form, const QString& name)
-{
-    auto* found = form.findChild<Control*>(name);
-    if (!found)
-        throw std::logic_error(("no control named " + name).toStdString());
-    return found;
-}
-
-// The picture windows alive, open or not, by name.
-QMap<QString, int> livePictureWindows()
-{
-    QMap<QString, int> live;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (dynamic_cast<PictureWindow*>(widget))
-            ++live[widget->objectName()];
-    return live;
-}
-
-QWidget* openWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // What a point of the main window is over: a tile, a menu button, or neither.
 struct Target {
@@ -114,7 +82,7 @@ public:
             shadow->play();
             dealt = true;
             ticksSincePlay = 0;
-            this->note("  Play clicked, dealing " + textOf(shadow->state().board));
+            this->note("  Play clicked, dealing " + boardText(shadow->state().board));
         });
         QObject::connect(buttons[2], &QPushButton::clicked, form.get(), [this] {
             ++clicked[2];
@@ -460,8 +428,7 @@ private:
     void tick()
     {
         describe("tick");
-        QTimerEvent event(session->timer->timerId());
-        QCoreApplication::sendEvent(session->timer, &event);
+        tickOnce(session->timer);
     }
 
     void clickPictureWindow(const QString& name)
@@ -504,16 +471,6 @@ private:
             session->shadowScreen.screen.aboutWindowOpen = false;
         ++expectedClicks[button];
         QCoreApplication::processEvents();
-    }
-
-    static void queueClick(QWidget* widget, QPoint at)
-    {
-        const QPointF local(at);
-        const QPointF global = widget->mapToGlobal(local);
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
     }
 
     // Play with a deal one click from solved, then the player's way to the winning click.

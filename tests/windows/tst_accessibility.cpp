@@ -175,8 +175,10 @@ void AccessibilityTest::pictureWindowsSayTheirWords()
     QFETCH(QString, words);
     WindowFixture f;
     f.openPictureWindows();
-    QCOMPARE(spoken(f.window(window), QAccessible::Name), name);
-    QVERIFY(spoken(f.window(window), QAccessible::Description).contains(words));
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    QCOMPARE(spoken(shown, QAccessible::Name), name);
+    QVERIFY(spoken(shown, QAccessible::Description).contains(words));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -50,7 +50,9 @@ void HighDensityTest::picturesAreDrawnFromTheirDoubleResolutionVariant()
     WindowFixture f;
     f.openPictureWindows();
 
-    QWidget* shown = control.isEmpty() ? f.window(window) : f.window(window)->findChild<QWidget*>(control);
+    QWidget* shownWindow = openWindow(window);
+    QVERIFY(shownWindow);
+    QWidget* shown = control.isEmpty() ? shownWindow : ::control(*shownWindow, control);
     const QImage grabbed = shown->grab(area).toImage();
     const QImage doubled(picture);
     QCOMPARE(grabbed.size(), area.size() * 2);

@@ -26,36 +26,6 @@ private slots:
 
 namespace {
 
-QList<QWidget*> openWindows(const QString& name)
-{
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            found << window;
-    return found;
-}
-
-void clickWindow(QWidget* window)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A click that waits in the queue, as input does while the program is busy.
-void queueClick(QWidget* widget, QPoint at = {20, 20})
-{
-    const QPointF local(at);
-    const QPointF global = widget->mapToGlobal(local);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
-
 // Runs the program's event loop with the given steps queued, failing rather
 // than hanging if nothing ends it.
 int runLoop(const std::function<void()>& steps)
@@ -116,7 +86,7 @@ void PictureWindowsTest::windowsAreBareUnownedAndKeepTheProgramAlive()
     } else {
         f.control<QPushButton>(button)->click();
     }
-    const QList<QWidget*> windows = openWindows(name);
+    const QList<QWidget*> windows = windowsNamed(name);
     QCOMPARE(windows.size(), 1);
     QWidget* window = windows.first();
     QVERIFY(window->isVisible());
@@ -136,22 +106,22 @@ void PictureWindowsTest::aboutIsOneWindowHoweverOftenItOpens()
     auto* about = f.control<QPushButton>("Command2");
     for (int n = 0; n < 5; ++n)
         about->click();
-    QCOMPARE(openWindows("frmAbout").size(), 1);
+    QCOMPARE(windowsNamed("frmAbout").size(), 1);
 }
 
 void PictureWindowsTest::aClickClosesAndDestroysAndTheNextOpeningIsFresh()
 {
     WindowFixture f;
     f.control<QPushButton>("Command2")->click();
-    QPointer<QWidget> first = openWindows("frmAbout").first();
+    QPointer<QWidget> first = windowsNamed("frmAbout").first();
     clickWindow(first);
     flushDeletes();
     QVERIFY(first.isNull());
-    QCOMPARE(openWindows("frmAbout").size(), 0);
+    QCOMPARE(windowsNamed("frmAbout").size(), 0);
 
     f.control<QPushButton>("Command2")->click();
-    QCOMPARE(openWindows("frmAbout").size(), 1);
-    QVERIFY(openWindows("frmAbout").first()->isVisible());
+    QCOMPARE(windowsNamed("frmAbout").size(), 1);
+    QVERIFY(windowsNamed("frmAbout").first()->isVisible());
 }
 
 void PictureWindowsTest::anOpeningQueuedBehindTheClosingClickShowsAFreshWindow_data()
@@ -181,7 +151,7 @@ void PictureWindowsTest::anOpeningQueuedBehindTheClosingClickShowsAFreshWindow()
     else
         openAgain();
     QCoreApplication::processEvents();
-    QPointer<QWidget> first = openWindows(name).first();
+    QPointer<QWidget> first = windowsNamed(name).first();
 
     queueClick(first, QPoint(50, 50));
     openAgain();
@@ -189,24 +159,24 @@ void PictureWindowsTest::anOpeningQueuedBehindTheClosingClickShowsAFreshWindow()
     flushDeletes();
 
     QVERIFY(first.isNull());
-    QCOMPARE(openWindows(name).size(), 1);
-    QVERIFY(openWindows(name).first()->isVisible());
+    QCOMPARE(windowsNamed(name).size(), 1);
+    QVERIFY(windowsNamed(name).first()->isVisible());
 }
 
 void PictureWindowsTest::aWinningClickOpensTheWinWindowAndLocksTheBoard()
 {
     WindowFixture f;
     f.play("231/123/123");
-    QCOMPARE(openWindows("Form2").size(), 0);
+    QCOMPARE(windowsNamed("Form2").size(), 0);
     f.click(f.tile(1), Qt::LeftButton);
-    QCOMPARE(openWindows("Form2").size(), 1);
+    QCOMPARE(windowsNamed("Form2").size(), 1);
     QVERIFY(!f.control<QTimer>("Timer1")->isActive());
 
     f.click(f.tile(1), Qt::LeftButton);
     QCOMPARE(f.boardShown(), "123/123/123");
 
     // The board stays won after the win window goes.
-    clickWindow(openWindows("Form2").first());
+    clickWindow(windowsNamed("Form2").first());
     flushDeletes();
     f.click(f.tile(1), Qt::LeftButton);
     QCOMPARE(f.boardShown(), "123/123/123");
@@ -220,8 +190,8 @@ void PictureWindowsTest::playWithTheWinWindowUpStartsAGameAndLeavesItUp()
     f.play("213/132/321");
     QCOMPARE(f.boardShown(), "213/132/321");
     QVERIFY(f.control<QTimer>("Timer1")->isActive());
-    QCOMPARE(openWindows("Form2").size(), 1);
-    QVERIFY(openWindows("Form2").first()->isVisible());
+    QCOMPARE(windowsNamed("Form2").size(), 1);
+    QVERIFY(windowsNamed("Form2").first()->isVisible());
 }
 
 void PictureWindowsTest::winningAgainKeepsOneWinWindow()
@@ -229,10 +199,10 @@ void PictureWindowsTest::winningAgainKeepsOneWinWindow()
     WindowFixture f;
     f.play("231/123/123");
     f.click(f.tile(1), Qt::LeftButton);
-    QWidget* first = openWindows("Form2").first();
+    QWidget* first = windowsNamed("Form2").first();
     f.play("231/123/123");
     f.click(f.tile(1), Qt::LeftButton);
-    QCOMPARE(openWindows("Form2"), QList<QWidget*>{first});
+    QCOMPARE(windowsNamed("Form2"), QList<QWidget*>{first});
 }
 
 void PictureWindowsTest::aboutLeavesTheGameAndItsClockRunning()
@@ -260,7 +230,7 @@ void PictureWindowsTest::getOutEndsTheLoopAndLeavesNoWindow()
     });
     QCOMPARE(status, 0);
     flushDeletes();
-    QCOMPARE(openWindows("Form2").size() + openWindows("frmAbout").size(), 0);
+    QCOMPARE(windowsNamed("Form2").size() + windowsNamed("frmAbout").size(), 0);
     QVERIFY(!f.form.isVisible());
 }
 
@@ -274,7 +244,7 @@ void PictureWindowsTest::closingTheMainWindowFirstLeavesAboutUpUntilClicked()
         f.control<QPushButton>("Command2")->click();
         f.form.close();
         QTimer::singleShot(100, [&] {
-            const QList<QWidget*> about = openWindows("frmAbout");
+            const QList<QWidget*> about = windowsNamed("frmAbout");
             aboutOutlivedTheMainWindow = about.size() == 1 && about.first()->isVisible();
             if (!about.isEmpty())
                 clickWindow(about.first());

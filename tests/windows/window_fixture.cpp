@@ -1,10 +1,70 @@
 // Helpers shared by the window tests.
 #include "window_fixture.h"
 
+#include "picture_window.h"
 #include "shape.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+void clickIn(QWidget& window, QWidget* control, Qt::MouseButton button, QPoint at)
+{
+    const QPoint inWindow = control->mapTo(&window, at);
+    QTest::mouseMove(window.windowHandle(), inWindow);
+    QTest::mouseClick(window.windowHandle(), button, Qt::NoModifier, inWindow);
+}
+
+void clickWindow(QWidget* window)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+}
+
+void queueClick(QWidget* widget, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global = widget->mapToGlobal(local);
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+void tickOnce(QTimer* timer)
+{
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+QList<QWidget*> windowsNamed(const QString& name)
+{
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            found << window;
+    return found;
+}
+
+QWidget* openWindow(const QString& name)
+{
+    for (QWidget* window : windowsNamed(name))
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QMap<QString, int> livePictureWindows()
+{
+    QMap<QString, int> live;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (dynamic_cast<PictureWindow*>(widget))
+            ++live[widget->objectName()];
+    return live;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 WindowFixture::WindowFixture()
 {
@@ -13,7 +73,7 @@ WindowFixture::WindowFixture()
         throw std::runtime_error("the main window was never exposed");
 }
 
-void WindowFixture::play(const char* board)
+void WindowFixture::play(std::string_view board)
 {
     random.draws = drawsToDeal(boardFrom(board));
     control<QPushButton>("Command1")->click();
@@ -26,24 +86,9 @@ void WindowFixture::openPictureWindows()
     control<QPushButton>("Command2")->click();
 }
 
-QWidget* WindowFixture::window(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return window;
-    throw std::logic_error(("no window named " + name).toStdString());
-}
-
 void WindowFixture::moveOver(QWidget* control, QPoint at)
 {
     QTest::mouseMove(form.windowHandle(), control->mapTo(&form, at));
-}
-
-void WindowFixture::click(QWidget* control, Qt::MouseButton button, QPoint at)
-{
-    const QPoint inWindow = control->mapTo(&form, at);
-    QTest::mouseMove(form.windowHandle(), inWindow);
-    QTest::mouseClick(form.windowHandle(), button, Qt::NoModifier, inWindow);
 }
 
 QString WindowFixture::boardShown() const
@@ -76,6 +121,5 @@ void WindowFixture::tick()
 {
     auto* timer = control<QTimer>("Timer1");
     QVERIFY(timer->isActive());
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
+    tickOnce(timer);
 }

@@ -7,7 +7,39 @@
 #include "same_pixels.h"
 
 #include <QLabel>
+#include <QMap>
+#include <QTimer>
 #include <QtTest>
+
+// The control of that object name in the window; a test that names a missing
+// control is wrong, so it throws.
+template <class Control = QWidget>
+Control* control(const QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<Control*>(name);
+    if (!found)
+        throw std::logic_error(("no control named " + name).toStdString());
+    return found;
+}
+
+// A click of the button at the given point of a control, sent through its
+// window as the window system would, after the pointer has moved there.
+void clickIn(QWidget& window, QWidget* control, Qt::MouseButton button, QPoint at = {20, 20});
+// A left click on a picture window, anywhere on it.
+void clickWindow(QWidget* window);
+// A left click that waits in the queue, as input does while the program is busy.
+void queueClick(QWidget* widget, QPoint at = {20, 20});
+// Delivers one tick of a running timer, as a second passing would.
+void tickOnce(QTimer* timer);
+
+// The top-level windows of that object name that are still alive, shown or closing.
+QList<QWidget*> windowsNamed(const QString& name);
+// The shown top-level window of that object name, if there is one.
+QWidget* openWindow(const QString& name);
+// The picture windows alive, open or not, counted by name.
+QMap<QString, int> livePictureWindows();
+// Deletes the windows that have closed, as the event loop does on its next round.
+void flushDeletes();
 
 struct WindowFixture {
     QStringList log;
@@ -19,23 +51,18 @@ struct WindowFixture {
     template <class Control = QWidget>
     Control* control(const QString& name) const
     {
-        auto* found = form.findChild<Control*>(name);
-        if (!found)
-            throw std::logic_error(("no control named " + name).toStdString());
-        return found;
+        return ::control<Control>(form, name);
     }
     QLabel* tile(int i) const { return control<QLabel>(QString("box(%1)").arg(i)); }
 
     // Plays a game dealt as the given board, clicking Play.
-    void play(const char* board);
+    void play(std::string_view board);
     // Wins a game and clicks About, so both picture windows are up.
     void openPictureWindows();
-    // The open top-level window of that object name.
-    static QWidget* window(const QString& name);
 
     // The pointer arrives over the given point of a control, with no button held.
     void moveOver(QWidget* control, QPoint at = {20, 20});
-    void click(QWidget* control, Qt::MouseButton button, QPoint at = {20, 20});
+    void click(QWidget* control, Qt::MouseButton button, QPoint at = {20, 20}) { clickIn(form, control, button, at); }
 
     // What the tiles show, as "123/231/312", with 0 for an empty tile.
     QString boardShown() const;

@@ -1,0 +1,19 @@
+// Boards for the tests, written as "123/231/312" (top row first), dealt to
+// order, and the win rule stated plainly, apart from the game's own counters.
+// Plain C++, so the soak of the game alone can use them too.
+#pragma once
+
+#include "board.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+Board boardFrom(std::string_view text);
+std::string boardText(const Board& board);
+
+// Draws that make the deal's shuffle turn the filled board into the given one.
+std::vector<float> drawsToDeal(const Board& target);
+
+// Every row, or every column, shows one picture.
+bool solved(const Board& board);
