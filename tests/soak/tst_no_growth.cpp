@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class NoGrowthTest : public QObject {
@@ -103,6 +104,28 @@ std::ptrdiff_t growth(const Measure& before, const Measure& after)
     return static_cast<std::ptrdiff_t>(after.heap) - static_cast<std::ptrdiff_t>(before.heap);
 }
 
+// Runs the cycles, each of which must leave no picture window and no widget
+// behind it, and checks that from the warm-up on the heap grows by less than
+// the tolerance.
+void cyclesLeaveNothing(const char* what, const std::function<void(int)>& cycle)
+{
+    const auto widgets = QApplication::allWidgets().size();
+    Measure warm;
+    for (int n = 1; n <= cycles; ++n) {
+        cycle(n);
+        if (QTest::currentTestFailed())
+            return;
+        flushDeletes();
+        QVERIFY(livePictureWindows().isEmpty());
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        if (n == warmCycles)
+            warm = Measure();
+    }
+    const Measure after;
+    report(what, warm, after);
+    QVERIFY2(growth(warm, after) < cycleTolerance, kib(growth(warm, after)).c_str());
+}
+
 }
 
 void NoGrowthTest::init()
@@ -123,23 +146,13 @@ void NoGrowthTest::aThousandAboutWindowsComeAndGoLeavingNothing()
 {
     Player p;
     auto* about = p.control<QPushButton>("Command2");
-    const auto widgets = QApplication::allWidgets().size();
-    Measure warm;
-    for (int n = 1; n <= cycles; ++n) {
+    cyclesLeaveNothing("1000 About windows, from the 250th to the last", [&](int n) {
         p.click(about);
         QWidget* window = openWindow("frmAbout");
         QVERIFY2(window, qPrintable(QString("cycle %1 opened no About window").arg(n)));
         QCOMPARE(livePictureWindows(), (QMap<QString, int>{{"frmAbout", 1}}));
         clickWindow(window);
-        flushDeletes();
-        QVERIFY(livePictureWindows().isEmpty());
-        QCOMPARE(QApplication::allWidgets().size(), widgets);
-        if (n == warmCycles)
-            warm = Measure();
-    }
-    const Measure after;
-    report("1000 About windows, from the 250th to the last", warm, after);
-    QVERIFY2(growth(warm, after) < cycleTolerance, kib(growth(warm, after)).c_str());
+    });
 }
 
 // Guards against win windows that linger after their click, and games that
@@ -148,10 +161,8 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
 {
     Player p;
     auto* play = p.control<QPushButton>("Command1");
-    const auto widgets = QApplication::allWidgets().size();
     std::mt19937_64 rng(7);
-    Measure warm;
-    for (int n = 1; n <= cycles; ++n) {
+    cyclesLeaveNothing("1000 won games and win windows, from the 250th to the last", [&](int n) {
         const NearWin near = nearWin(rng());
         const std::vector<float> draws = drawsToDeal(near.board);
         p.random.script.assign(draws.begin(), draws.end());
@@ -168,15 +179,7 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
         QVERIFY(!p.control<QTimer>("Timer1")->isActive());
         QCOMPARE(livePictureWindows(), (QMap<QString, int>{{"Form2", 1}}));
         clickWindow(window);
-        flushDeletes();
-        QVERIFY(livePictureWindows().isEmpty());
-        QCOMPARE(QApplication::allWidgets().size(), widgets);
-        if (n == warmCycles)
-            warm = Measure();
-    }
-    const Measure after;
-    report("1000 won games and win windows, from the 250th to the last", warm, after);
-    QVERIFY2(growth(warm, after) < cycleTolerance, kib(growth(warm, after)).c_str());
+    });
 }
 
 // Guards against anything a game leaves behind when the next Play replaces it.
@@ -185,10 +188,8 @@ void NoGrowthTest::aThousandGamesLeaveNothingBehind()
     Player p;
     auto* play = p.control<QPushButton>("Command1");
     auto* timer = p.control<QTimer>("Timer1");
-    const auto widgets = QApplication::allWidgets().size();
     std::mt19937_64 rng(11);
-    Measure warm;
-    for (int n = 1; n <= cycles; ++n) {
+    cyclesLeaveNothing("1000 games, from the 250th to the last", [&](int) {
         p.click(play);
         for (int move = 0; move < 20; ++move) {
             QWidget* box = p.control(QString("box(%1)").arg(1 + rng() % 9));
@@ -200,15 +201,7 @@ void NoGrowthTest::aThousandGamesLeaveNothingBehind()
         QCoreApplication::processEvents();
         if (QWidget* won = openWindow("Form2"))
             clickWindow(won);
-        flushDeletes();
-        QVERIFY(livePictureWindows().isEmpty());
-        QCOMPARE(QApplication::allWidgets().size(), widgets);
-        if (n == warmCycles)
-            warm = Measure();
-    }
-    const Measure after;
-    report("1000 games, from the 250th to the last", warm, after);
-    QVERIFY2(growth(warm, after) < cycleTolerance, kib(growth(warm, after)).c_str());
+    });
 }
 
 // Guards against a clock that stops, wraps or slows after many hours, and
