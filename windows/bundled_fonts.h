@@ -1,9 +1,11 @@
 // The fonts the windows are designed for, bundled so the text fits its boxes on any system.
 #pragma once
 
+class QFont;
+
 // Registers the bundled fonts; safe to call more than once.
 void loadBundledFonts();
 
-// A "MS Sans Serif" font, or its stand-in, of the given height in pixels, so its size does not follow the screen's dots per inch.
-class QFont;
+// A "MS Sans Serif" font, or its stand-in, of the given height in pixels, so
+// its size does not follow the screen's dots per inch.
 QFont msSansSerif(int pixelSize, bool bold);
