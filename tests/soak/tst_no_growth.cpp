@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class NoGrowthTest : public QObject {
     Q_OBJECT
@@ -28,6 +29,11 @@ private slots:
     void aThousandWonGamesAndTheirWindowsLeaveNothing();
     void aThousandGamesLeaveNothingBehind();
     void aThousandHoursOfTicksReadOneThousandHoursInTheSameHeap();
+
+private:
+    // A thousand openings would bury the report in the platform's notices; Qt
+    // Test installs its own message handler as it starts, so this one comes after.
+    std::optional<RaiseNoticesDropped> quiet;
 };
 
 namespace {
@@ -43,15 +49,6 @@ constexpr int cycles = 1000;
 // to seven of each size) as in use. Under AddressSanitizer the count is exact.
 constexpr int warmCycles = 250;
 constexpr std::ptrdiff_t cycleTolerance = 16 * 1024;
-
-// The offscreen platform cannot raise a window and says so at every opening.
-QtMessageHandler passOn = nullptr;
-
-void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message != "This plugin does not support raise()")
-        passOn(type, context, message);
-}
 
 std::string kib(std::ptrdiff_t bytes)
 {
@@ -130,12 +127,12 @@ void cyclesLeaveNothing(const char* what, const std::function<void(int)>& cycle)
 
 void NoGrowthTest::init()
 {
-    passOn = qInstallMessageHandler(dropRaiseNotices);
+    quiet.emplace();
 }
 
 void NoGrowthTest::cleanup()
 {
-    qInstallMessageHandler(passOn);
+    quiet.reset();
     flushDeletes();
     QVERIFY(livePictureWindows().isEmpty());
 }

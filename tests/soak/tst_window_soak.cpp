@@ -630,16 +630,6 @@ private:
     QPointF lastGlobal{-1e9, -1e9};
 };
 
-// The offscreen platform cannot raise a window and says so at every opening;
-// thousands of openings would bury the report.
-QtMessageHandler passOn = nullptr;
-
-void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message != "This plugin does not support raise()")
-        passOn(type, context, message);
-}
-
 std::uint64_t seedFromEnvironment()
 {
     bool given = false;
@@ -662,10 +652,13 @@ void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
                 static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
-    passOn = qInstallMessageHandler(dropRaiseNotices);
     Soak soak(seed, events);
-    const QString fault = soak.run();
-    qInstallMessageHandler(passOn);
+    QString fault;
+    {
+        // Thousands of openings would bury the report in the platform's notices.
+        const RaiseNoticesDropped quiet;
+        fault = soak.run();
+    }
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     std::printf("soaked %lld real events in %lld sessions:", soak.done, soak.sessions);

@@ -66,6 +66,28 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != "This plugin does not support raise()")
+        passOn(type, context, message);
+}
+
+}
+
+RaiseNoticesDropped::RaiseNoticesDropped()
+{
+    passOn = qInstallMessageHandler(dropRaiseNotices);
+}
+
+RaiseNoticesDropped::~RaiseNoticesDropped()
+{
+    qInstallMessageHandler(passOn);
+}
+
 WindowFixture::WindowFixture()
 {
     form.show();

@@ -41,6 +41,16 @@ QMap<QString, int> livePictureWindows();
 // Deletes the windows that have closed, as the event loop does on its next round.
 void flushDeletes();
 
+// While alive, drops the notice the offscreen platform gives at every opening
+// of a picture window, that it cannot raise it; other messages pass on.
+class RaiseNoticesDropped {
+public:
+    RaiseNoticesDropped();
+    ~RaiseNoticesDropped();
+    RaiseNoticesDropped(const RaiseNoticesDropped&) = delete;
+    RaiseNoticesDropped& operator=(const RaiseNoticesDropped&) = delete;
+};
+
 struct WindowFixture {
     QStringList log;
     ScriptedRandom random{log};
