@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: installs what is missing and builds a preset.
 # Sourced, not run.
 
-build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+build_packages=(cmake g++ make qt6-base-dev)
 # windres compiles the Windows version record, so that script is checked here too.
 # The installed files are checked by the desktop's validators; CPack's Debian
 # package needs dpkg-shlibdeps and file; Qt reads .icns through its image formats
@@ -24,10 +24,26 @@ missing_packages() {
     done
 }
 
+# The command that installs what the game builds with, on a system without apt.
+build_packages_elsewhere() {
+    [ "$(uname -s)" = Darwin ] && { echo "brew install cmake qt"; return; }
+    local ID="" ID_LIKE=""
+    # shellcheck disable=SC1091
+    [ -r /etc/os-release ] && . /etc/os-release
+    case " $ID $ID_LIKE " in
+        *" fedora "* | *" rhel "*) echo "dnf install cmake gcc-c++ make qt6-qtbase-devel" ;;
+        *" arch "*) echo "pacman -S cmake gcc make qt6-base" ;;
+        *" suse "* | *" opensuse "*) echo "zypper install cmake gcc-c++ make qt6-base-devel" ;;
+        *) echo "CMake 3.25 or later, a C++20 compiler and the Qt 6 Widgets development files" ;;
+    esac
+}
+
 # Installs the given Debian packages that are not installed yet, and nothing else.
 ensure_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-        echo "quandrel: not a Debian or Ubuntu system; install these packages (Debian names) by hand: $*" >&2
+        echo "quandrel: not a Debian or Ubuntu system, so nothing is installed for you." >&2
+        echo "quandrel: to build the game, install: $(build_packages_elsewhere)" >&2
+        echo "quandrel: everything this command needs, by its Debian package names: $*" >&2
         exit 1
     fi
     local missing
