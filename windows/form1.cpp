@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "bundled_fonts.h"
+#include "designed_look.h"
 #include "shape.h"
 #include "sharp_picture.h"
 
@@ -102,6 +103,7 @@ Form1::Form1(RandomSource& random)
 {
     Q_INIT_RESOURCE(pictures);
     loadBundledFonts();
+    keepDesignedLook();
 
     setObjectName("Form1");
     setWindowTitle("Quandrel 1.0 - Torvane 2002");
