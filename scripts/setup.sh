@@ -8,14 +8,18 @@ build_packages=(cmake g++ make qt6-base-dev)
 # plugins. The real program is tested on an X server (xvfb, whose xvfb-run needs
 # xauth), traced with strace, driven with xdotool and asked to close by a helper
 # on libx11; the accessibility test has its own D-Bus session and accessibility bus.
+# On desktops: the GTK theme plugin of a GNOME session, with its windows grabbed
+# by imagemagick, and a headless Wayland compositor with Qt's Wayland plugin.
 test_packages=(binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file
                qt6-image-formats-plugins
                xvfb xauth strace xdotool libx11-dev
-               dbus-daemon dbus-bin at-spi2-core)
-# scripts/bench watches a private X server with DAMAGE and drives it with XTEST.
-bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev)
+               dbus-daemon dbus-bin at-spi2-core
+               qt6-gtk-platformtheme imagemagick weston qt6-wayland)
+# scripts/bench watches a private X server with DAMAGE and drives it with XTEST,
+# and starts the game in a GNOME session with the GTK theme plugin installed.
+bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev qt6-gtk-platformtheme)
 
 missing_packages() {
     local package
