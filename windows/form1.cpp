@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "bundled_fonts.h"
+#include "identity.h"
 #include "shape.h"
 #include "sharp_picture.h"
 
@@ -104,7 +105,7 @@ Form1::Form1(RandomSource& random)
     loadBundledFonts();
 
     setObjectName("Form1");
-    setWindowTitle("Quandrel 1.0 - Torvane 2002");
+    setWindowTitle(programTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
