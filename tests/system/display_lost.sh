@@ -31,14 +31,15 @@ server=$(tr -d ' \n' <"/tmp/.X${number}-lock")
 
 "$program" >"$log" 2>&1 &
 pid=$!
-main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no main window; $(cat "$log")"
+main=$(window_named "$main_title") || fail "no main window; $(cat "$log")"
 click_in "$main" "${play_at[@]}"
 # shellcheck disable=SC2046
 click_in "$main" $(tile_at 4)
-dismiss_win_window
+dismiss_win_window "$main"
 click_in "$main" "${about_at[@]}"
-window_named "About Quandrel" >/dev/null || fail "About opened no window"
-sleep 1.5
+about=$(window_named "$about_title") || fail "About opened no window"
+# The display goes while the game runs and the program waits for its next event.
+wait_for_program "$about" || fail "the program stopped answering; $(cat "$log")"
 
 kill "$server"
 wait_for_exit "$pid" 20
