@@ -1,6 +1,7 @@
 // Helpers shared by every picture: canvases, noise, fonts and text effects.
 #include "canvas.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -24,6 +25,15 @@ void beginSmoothPainting(QPainter& painter, QImage& canvas)
 bool saveRgbPng(const QImage& image, const QString& path)
 {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // reproducible noise, the fonts the pictures use and a few text effects.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -22,6 +23,9 @@ void beginSmoothPainting(QPainter& painter, QImage& canvas);
 
 // Saves `image` as a PNG with 8-bit RGB channels and no alpha.
 bool saveRgbPng(const QImage& image, const QString& path);
+
+// The image as a PNG file's bytes, in the image's own format.
+QByteArray pngBytes(const QImage& image);
 
 // Smooth noise in [0, 1] whose features are about one unit across. The same
 // seed and point always give the same value, on every machine.

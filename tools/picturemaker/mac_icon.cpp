@@ -1,9 +1,9 @@
 // The macOS icon file: each size of the icon stored as a PNG under the type
 // codes macOS looks for, a size serving both as itself and as half its size
 // on a double-density screen.
+#include "canvas.h"
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <map>
@@ -29,15 +29,6 @@ QByteArray entry(const char* type, const QByteArray& data)
     return QByteArray(type, 4) + QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + data;
 }
 
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 }
 
 QList<int> icnsSizes()
@@ -52,7 +43,7 @@ QByteArray encodeIcns(const QList<QImage>& icons)
 {
     QByteArray entries;
     for (const QImage& icon : icons) {
-        const QByteArray data = png(icon);
+        const QByteArray data = pngBytes(icon);
         for (const char* type : icnsTypes.at(icon.width()))
             entries += entry(type, data);
     }

@@ -4,7 +4,6 @@
 #include "canvas.h"
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,15 +39,6 @@ bool reportIfNotWritten(bool written, const QString& path)
     if (!written)
         std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
     return written;
-}
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
