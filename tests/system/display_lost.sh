@@ -3,20 +3,23 @@
 # program does not hang or crash: it ends with a non-zero status, says that it
 # lost the display, and no sanitizer has anything to report.
 #
-# Run: display_lost.sh PROGRAM. It starts an X server of its own with xvfb-run
-# and kills it; xvfb-run then fails to stop the server it started, so the
-# verdict comes back through a file rather than through xvfb-run's status.
+# Run: display_lost.sh PROGRAM X_SERVER..., where X_SERVER is the xvfb-run
+# command line that starts an X server of its own for the test. The script kills
+# that server; xvfb-run then fails to stop the server it started, so the verdict
+# comes back through a file rather than through xvfb-run's status.
 set -euo pipefail
-program=$1
 
-if [ "${2:-}" != --inside ]; then
+if [ "$1" != --inside ]; then
+    program=$1
+    shift
     verdict=$(mktemp)
     trap 'rm -f "$verdict"' EXIT
     echo 1 >"$verdict"
-    xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$program" --inside "$verdict" || true
+    "$@" bash "$0" --inside "$verdict" "$program" || true
     exit "$(cat "$verdict")"
 fi
-verdict=$3
+verdict=$2
+program=$3
 source "$(dirname "$0")/x_session.sh"
 
 scratch=$(mktemp -d)
