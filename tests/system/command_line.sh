@@ -15,8 +15,8 @@ trap 'rm -rf "$scratch"' EXIT
 long_argument=$(head -c 65536 /dev/zero | tr '\0' 'x')
 
 # Starts the program with the given command line, and checks that it opens its
-# window, keeps its title, goes on answering, ends with status 0 at a close request and printed
-# nothing about its arguments.
+# window, keeps its title, answers once up, ends with status 0 at a close
+# request and printed nothing about its arguments.
 check() {
     local name=$1
     shift
