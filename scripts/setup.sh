@@ -61,9 +61,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures the preset once, then builds whatever changed.
+# Configures the preset when it has no build yet or CMakePresets.json has
+# changed since it was configured (the build itself notices a changed
+# CMakeLists.txt), then builds whatever changed. CMake leaves an unchanged
+# cache untouched, so the presets it was configured with are kept beside it.
 build_preset() {
     local preset=$1
-    [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+    local configured_with=build/$preset/configured-presets.json
+    if [ ! -f "build/$preset/CMakeCache.txt" ] || ! cmp -s CMakePresets.json "$configured_with"; then
+        cmake --preset "$preset"
+        cp CMakePresets.json "$configured_with"
+    fi
     cmake --build --preset "$preset" -j "$(nproc)"
 }
