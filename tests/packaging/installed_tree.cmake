@@ -35,6 +35,9 @@ function(check_installed_tree tree prefix)
   foreach(file ${entry} ${share}/metainfo/${APP_ID}.metainfo.xml ${share}/doc/quandrel/copyright)
     require_file(${file})
   endforeach()
+  # The program carries the bundled fonts, so their licence comes with the game's.
+  file(STRINGS ${share}/doc/quandrel/copyright font_licence REGEX "SIL OPEN FONT LICENSE")
+  expect("copyright file's font licence" "${font_licence}" "SIL OPEN FONT LICENSE Version 1.1")
 
   # The entry names the program by the full path it has once installed.
   file(STRINGS ${entry} exec REGEX "^Exec=")
