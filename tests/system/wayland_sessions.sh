@@ -20,6 +20,9 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=quandrel-test QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The real program chooses its own window system here.
 unset QT_QPA_PLATFORM
+# Mesa's EGL driver, which Qt's Wayland plugin opens, has no frame pointers and
+# is gone when LeakSanitizer reports: only a full unwind names what it keeps.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 log="$scratch/log"
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$scratch/weston.log" 2>&1 &
