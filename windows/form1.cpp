@@ -34,7 +34,9 @@ const QPoint gambarOrigin(160, 32);
 constexpr int gambarSpacing = 40;
 constexpr int boxSize = 41;
 
-// Inside the board frame: tiles every 48 pixels from 8, bars every 48 from 0.
+// The board is three tiles a side. Inside its frame: tiles every 48 pixels from
+// 8, bars every 48 from 0.
+constexpr int boardSide = 3;
 constexpr int boardInside = 149;
 constexpr int tileMargin = 8;
 constexpr int linePitch = 48;
@@ -198,7 +200,9 @@ void Form1::buildBoard()
         blokv[c]->setObjectName(QString("blokv(%1)").arg(c));
     }
     for (int i = 1; i <= 9; ++i) {
-        const QPoint topLeft(tileMargin + (i - 1) % 3 * linePitch, tileMargin + (i - 1) / 3 * linePitch);
+        const int row = lineOfCell(Mode::row, i, boardSide);
+        const int column = lineOfCell(Mode::column, i, boardSide);
+        const QPoint topLeft(tileMargin + (column - 1) * linePitch, tileMargin + (row - 1) * linePitch);
         box[i] = makeLabel(QString("box(%1)").arg(i), QString(), QRect(topLeft, QSize(boxSize, boxSize)), inside);
         box[i]->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         box[i]->setAlignment(Qt::AlignCenter);
@@ -206,7 +210,7 @@ void Form1::buildBoard()
         box[i]->setFocusPolicy(Qt::StrongFocus);
         box[i]->setMouseTracking(true);
         box[i]->installEventFilter(this);
-        box[i]->setAccessibleName(QString("Row %1, column %2").arg((i - 1) / 3 + 1).arg((i - 1) % 3 + 1));
+        box[i]->setAccessibleName(QString("Row %1, column %2").arg(row).arg(column));
         box[i]->setAccessibleDescription(emptyTileDescription);
     }
     for (Mode kind : {Mode::row, Mode::column})

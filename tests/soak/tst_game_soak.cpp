@@ -99,11 +99,6 @@ std::string describe(const GameState& s)
         + expectedClockText(s.hours, s.minutes, s.seconds);
 }
 
-Mode otherMode(Mode mode)
-{
-    return mode == Mode::row ? Mode::column : Mode::row;
-}
-
 // Passes every operation on to the modelled screen but one: once tile 9 shows
 // a picture, showing picture 3 on it is lost, as a window that failed to redraw
 // one control would lose it. Only a shift that brings picture 3 into the corner
