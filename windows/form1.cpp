@@ -344,13 +344,14 @@ void Form1::clearTile(int i)
     box[i]->setAccessibleDescription(emptyTileDescription);
 }
 
+// The game shows a bar as its selection changes: screen readers then hear the
+// line the game holds selected.
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
-    // A blue bar marks the selected line; the outlines shown before the first game do not.
-    if (bar(kind, line)->fill())
-        Picture1->setAccessibleDescription(
-            QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
+    const GameState& state = game.state();
+    Picture1->setAccessibleDescription(
+        QString("%1 %2 selected").arg(state.mode == Mode::row ? "Row" : "Column").arg(state.curline));
 }
 
 void Form1::hideBar(Mode kind, int line)
