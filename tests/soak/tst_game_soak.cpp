@@ -14,6 +14,7 @@
 #include "play_clock.h"
 #include "screen.h"
 #include "screen_model.h"
+#include "soak_events.h"
 #include "soak_random.h"
 
 #include <algorithm>
@@ -48,19 +49,6 @@ struct Event {
     std::vector<float> draws;
 };
 
-const char* buttonName(int button)
-{
-    switch (static_cast<Button>(button)) {
-    case Button::left:
-        return "left";
-    case Button::right:
-        return "right";
-    case Button::middle:
-        return "middle";
-    }
-    return "?";
-}
-
 std::string describe(const Event& event)
 {
     switch (event.kind) {
@@ -69,7 +57,7 @@ std::string describe(const Event& event)
     case Kind::pointer:
         return "pointer over tile " + std::to_string(event.arg);
     case Kind::press:
-        return std::string(buttonName(event.arg)) + " button down";
+        return std::string(buttonName(static_cast<Button>(event.arg))) + " button down";
     case Kind::tick:
         return event.draws.empty() ? "tick" : "tick, drawing " + std::to_string(event.draws.front());
     case Kind::play:
@@ -218,6 +206,7 @@ public:
                 mayTouchScreen = false;
                 break;
             }
+            // The line under the tile, worked out apart from the game's own lineOfCell.
             const int line = before.mode == Mode::row ? (event.arg - 1) / 3 + 1 : (event.arg - 1) % 3 + 1;
             if (line == before.curline) {
                 mayTouchScreen = false;
@@ -467,30 +456,15 @@ public:
                 return event;
         }
         const Screen& screen = session.screen();
-        struct Choice {
-            double weight;
-            Kind kind;
-        };
-        std::vector<Choice> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
-                                    {1, Kind::about},    {0.05, Kind::getOut}};
+        std::vector<Weighted<Kind>> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
+                                            {1, Kind::about},    {0.05, Kind::getOut}};
         if (screen.ticking)
             choices.push_back({25, Kind::tick});
         if (screen.winWindowOpen)
             choices.push_back({3, Kind::clickWinWindow});
         if (screen.aboutWindowOpen)
             choices.push_back({3, Kind::clickAboutWindow});
-        double total = 0;
-        for (const Choice& c : choices)
-            total += c.weight;
-        double pick = std::uniform_real_distribution<double>(0, total)(rng);
-        Kind kind = choices.back().kind;
-        for (const Choice& c : choices) {
-            if (pick < c.weight) {
-                kind = c.kind;
-                break;
-            }
-            pick -= c.weight;
-        }
+        const Kind kind = pickWeighted(choices, rng);
         switch (kind) {
         case Kind::pointer:
             return {Kind::pointer, 1 + static_cast<int>(rng() % 9)};
@@ -524,8 +498,8 @@ private:
     {
         ++steeredGames;
         const NearWin near = nearWin(rng());
-        const int onLine = static_cast<int>(rng() % 3);
-        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 + onLine : near.line + 3 * onLine;
+        const std::vector<int> line = cellsOfLine(near.mode, near.line, near.board.side);
+        const int tile = line[rng() % line.size()];
         planned.clear();
         if (near.mode == Mode::column)
             planned.push_back({Kind::press, static_cast<int>(Button::right)});
