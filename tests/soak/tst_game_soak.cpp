@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -396,18 +395,24 @@ std::optional<std::pair<std::size_t, std::string>> replay(const std::vector<Even
     return std::nullopt;
 }
 
+// The events that shrinking may replay in all: twice a whole soak, and many
+// times what a history of a few hundred events needs.
+constexpr std::size_t shrinkBudget = 2'000'000;
+
 // Drops ever smaller runs of events while the replay still fails, within a
-// time limit; then pairs and single events anywhere, since some events only
-// matter two by two (two right clicks undo each other).
+// budget of replayed events, so that a history shrinks the same on any machine;
+// then pairs and single events anywhere, since some events only matter two by
+// two (two right clicks undo each other).
 std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
+    std::size_t replayed = 0;
+    auto inBudget = [&] { return replayed < shrinkBudget; };
     // Keeps the events without [from, from + count) if they still fail, cut after the failing one.
     auto tryWithout = [&](std::size_t from, std::size_t count) {
         std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
         const std::size_t to = std::min(events.size(), from + count);
         candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
+        replayed += candidate.size();
         auto failure = replay(candidate, plantFault);
         if (!failure)
             return false;
@@ -420,14 +425,14 @@ std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
     else
         return events;
     // The load that opens the history stays.
-    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inTime(); chunk /= 2)
-        for (std::size_t from = 1; from < events.size() && inTime();)
+    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inBudget(); chunk /= 2)
+        for (std::size_t from = 1; from < events.size() && inBudget();)
             if (!tryWithout(from, chunk))
                 from += chunk;
-    for (bool dropped = true; dropped && inTime();) {
+    for (bool dropped = true; dropped && inBudget();) {
         dropped = false;
         for (std::size_t count : {2, 1})
-            for (std::size_t from = 1; from + count <= events.size() && inTime();)
+            for (std::size_t from = 1; from + count <= events.size() && inBudget();)
                 if (tryWithout(from, count))
                     dropped = true;
                 else

@@ -22,6 +22,7 @@
 #include "soak_random.h"
 #include "window_fixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -59,6 +61,22 @@ Button gameButton(Qt::MouseButton button)
 const char* buttonName(Qt::MouseButton button)
 {
     return buttonName(gameButton(button));
+}
+
+// Rounds of the event loop that an activation may take to come back from the platform.
+constexpr int activationRounds = 10;
+
+// An access key presses its button at once and lets it go, clicking it, when a
+// timer of the button's own runs out a moment later. That timer's event is
+// delivered here at once, as a tick is, rather than waited for.
+void letGo(QPushButton* button)
+{
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers)
+        if (button->isDown()) {
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(button, &event);
+        }
 }
 
 enum class Kind {
@@ -137,6 +155,9 @@ public:
         for (int n = 1; n <= 3; ++n)
             buttons[n] = control<QPushButton>(*form, QString("Command%1").arg(n));
         timer = control<QTimer>(*form, "Timer1");
+        // The window's own tick would come at moments of the wall clock, and no
+        // run could be repeated from its seed: the soak's tick events alone tick.
+        timer->setInterval(std::numeric_limits<int>::max());
 
         // Connected after the window's own connections, so each runs just after the real handler.
         QObject::connect(buttons[1], &QPushButton::clicked, form.get(), [this] {
@@ -472,7 +493,9 @@ private:
         if (rng() % 5 != 0 && QApplication::activeWindow() != session->form.get()) {
             describe("the main window is brought to the front");
             session->form->activateWindow();
-            (void)QTest::qWaitForWindowActive(session->form.get(), 1000);
+            // The platform hands the activation back through the event queue.
+            for (int round = 0; round < activationRounds && QApplication::activeWindow() != session->form.get(); ++round)
+                QCoreApplication::processEvents();
         }
         // Mostly P and A; now and then a letter that is no access key, and rarely G, which ends the session.
         static const Qt::Key keys[] = {Qt::Key_P, Qt::Key_P, Qt::Key_A, Qt::Key_A, Qt::Key_X, Qt::Key_B};
@@ -483,11 +506,8 @@ private:
         QTest::keyClick(session->form.get(), key, Qt::AltModifier);
         if (button && active)
             ++expectedClicks[button];
-        // An access key presses its button at once and lets it go, clicking it, a moment later.
-        QDeadlineTimer deadline(2000);
         for (int n = 1; n <= 3; ++n)
-            while (session->buttons[n]->isDown() && !deadline.hasExpired())
-                QTest::qWait(5);
+            letGo(session->buttons[n]);
     }
 
     void tick()
@@ -727,7 +747,7 @@ void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
     for (const auto& [kind, count] : soak.counts)
         std::printf(" %lld %s,", count, kindName(kind));
     std::printf(" %lld steered steps,", soak.steeredSteps);
-    std::printf("\n%lld ticks in all (the timer's own included), %lld wins, %lld Plays during a win\n", soak.ticks,
+    std::printf("\n%lld ticks in all, %lld wins, %lld Plays during a win\n", soak.ticks,
                 soak.wins, soak.playsDuringAWin);
     std::fflush(stdout);
 }
