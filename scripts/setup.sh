@@ -1,21 +1,25 @@
 # Shared by scripts/run and scripts/test: installs what is missing and builds a preset.
 # Sourced, not run.
 
-build_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+build_packages=(cmake g++ make qt6-base-dev)
 # windres compiles the Windows version record, so that script is checked here too.
 # The installed files are checked by the desktop's validators; CPack's Debian
 # package needs dpkg-shlibdeps and file; Qt reads .icns through its image formats
 # plugins. The real program is tested on an X server (xvfb, whose xvfb-run needs
 # xauth), traced with strace, driven with xdotool and asked to close by a helper
 # on libx11; the accessibility test has its own D-Bus session and accessibility bus.
+# On desktops: the GTK theme plugin of a GNOME session, with its windows grabbed
+# by imagemagick, and a headless Wayland compositor with Qt's Wayland plugin.
 test_packages=(binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file
                qt6-image-formats-plugins
                xvfb xauth strace xdotool libx11-dev
-               dbus-daemon dbus-bin at-spi2-core)
-# scripts/bench watches a private X server with DAMAGE and drives it with XTEST.
-bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev)
+               dbus-daemon dbus-bin at-spi2-core
+               qt6-gtk-platformtheme imagemagick weston qt6-wayland)
+# scripts/bench watches a private X server with DAMAGE and drives it with XTEST,
+# and starts the game in a GNOME session with the GTK theme plugin installed.
+bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev qt6-gtk-platformtheme)
 
 missing_packages() {
     local package
@@ -24,10 +28,26 @@ missing_packages() {
     done
 }
 
+# The command that installs what the game builds with, on a system without apt.
+build_packages_elsewhere() {
+    [ "$(uname -s)" = Darwin ] && { echo "brew install cmake qt"; return; }
+    local ID="" ID_LIKE=""
+    # shellcheck disable=SC1091
+    [ -r /etc/os-release ] && . /etc/os-release
+    case " $ID $ID_LIKE " in
+        *" fedora "* | *" rhel "*) echo "dnf install cmake gcc-c++ make qt6-qtbase-devel" ;;
+        *" arch "*) echo "pacman -S cmake gcc make qt6-base" ;;
+        *" suse "* | *" opensuse "*) echo "zypper install cmake gcc-c++ make qt6-base-devel" ;;
+        *) echo "CMake 3.25 or later, a C++20 compiler and the Qt 6 Widgets development files" ;;
+    esac
+}
+
 # Installs the given Debian packages that are not installed yet, and nothing else.
 ensure_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-        echo "quandrel: not a Debian or Ubuntu system; install these packages (Debian names) by hand: $*" >&2
+        echo "quandrel: not a Debian or Ubuntu system, so nothing is installed for you." >&2
+        echo "quandrel: to build the game, install: $(build_packages_elsewhere)" >&2
+        echo "quandrel: everything this command needs, by its Debian package names: $*" >&2
         exit 1
     fi
     local missing

@@ -4,6 +4,8 @@
 #include "form1.h"
 
 #include "bundled_fonts.h"
+#include "command_button.h"
+#include "designed_look.h"
 #include "shape.h"
 #include "sharp_picture.h"
 
@@ -104,6 +106,7 @@ Form1::Form1(RandomSource& random)
 {
     Q_INIT_RESOURCE(pictures);
     loadBundledFonts();
+    keepDesignedLook();
 
     setObjectName("Form1");
     setWindowTitle("Quandrel 1.0 - Torvane 2002");
@@ -140,9 +143,11 @@ void Form1::buildDecorations()
 {
     statuslbl = makeReadout("statuslbl", "Status", "Welcome to Quandrel", statuslblGeometry, this);
     statuslbl->setFont(msSansSerif(statusFontPixels, true));
+    sizeToText(statuslbl, statuslblGeometry.size());
 
     auto* label1 = makeLabel("Label1", "Your Time :", label1Geometry, this);
     label1->setPalette(withColor(label1->palette(), QPalette::WindowText, blue));
+    sizeToText(label1, label1Geometry.size());
 
     timelbl = makeReadout("timelbl", "Your time", "00:00:00", timelblGeometry, this);
     timelbl->setFont(msSansSerif(clockFontPixels, true));
@@ -151,6 +156,7 @@ void Form1::buildDecorations()
     timelbl->setAutoFillBackground(true);
     timelbl->setPalette(withColor(withColor(timelbl->palette(), QPalette::Window, Qt::black),
                                   QPalette::WindowText, Qt::white));
+    sizeToText(timelbl, timelblGeometry.size());
 
     auto* menuPanel = new Shape(Shape::Kind::rectangle, shape1Geometry, this);
     menuPanel->setObjectName("Shape1");
@@ -162,6 +168,7 @@ void Form1::buildDecorations()
     label2->setFont(msSansSerif(menuFontPixels, true));
     label2->setAlignment(Qt::AlignCenter);
     label2->setPalette(withColor(label2->palette(), QPalette::WindowText, Qt::white));
+    sizeToText(label2, label2Geometry.size());
 
     const QColor circleFill[] = {darkCyan, cyan};
     for (int n = 0; n < 2; ++n) {
@@ -234,11 +241,10 @@ void Form1::buildMenu()
     const QString toolTips[] = {"Prepare your brain", "I want to wash my head", "Let me out from this hell !!"};
     QPushButton** buttons[] = {&Command1, &Command2, &Command3};
     for (int n = 0; n < 3; ++n) {
-        auto* button = new QPushButton(captions[n], this);
+        auto* button = new CommandButton(captions[n], this);
         button->setObjectName(QString("Command%1").arg(n + 1));
         button->setGeometry(commandGeometry[n]);
         button->setToolTip(toolTips[n]);
-        button->setAutoDefault(false);
         *buttons[n] = button;
     }
     connect(Command1, &QPushButton::clicked, this, [this] { game.play(); });

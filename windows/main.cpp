@@ -1,6 +1,7 @@
 // Quandrel: opens the main window and runs until the last window closes or the player gets out.
 #include "clock_random.h"
 #include "form1.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -8,10 +9,16 @@ int main(int argc, char* argv[])
 {
     // The game takes no command line, and Qt's own options (-platform, -style,
     // -display, -reverse...) would change it or stop it: Qt sees only the
-    // program's name, which may be missing too.
+    // program's name, which may be missing too, and the window system chosen here.
     static char fallbackName[] = "quandrel";
-    int qtArgc = 1;
-    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static char platformOption[] = "-platform";
+    QByteArray platforms = platformsToTry(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, platformOption, platforms.data(), nullptr};
+    int qtArgc = platforms.isEmpty() ? 1 : 3;
+    // The windows keep their own colours and fonts, so the desktop's theme plugin,
+    // which would bring a whole toolkit of its own to offer others, is not
+    // loaded; a theme the user names in QT_QPA_PLATFORMTHEME still is.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quandrel");
     QApplication::setApplicationVersion(QUANDREL_VERSION);

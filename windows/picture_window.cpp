@@ -2,6 +2,7 @@
 // a utility window that the task bar leaves out.
 #include "picture_window.h"
 
+#include "designed_look.h"
 #include "sharp_picture.h"
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 PictureWindow::PictureWindow(const QString& caption, const QString& picturePath, const QSize& clientSize)
     : picture(sharpPicture(picturePath, devicePixelRatioF()))
 {
+    keepDesignedLook();
     setWindowTitle(caption);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);

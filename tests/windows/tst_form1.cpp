@@ -24,8 +24,25 @@ private slots:
     void theClockShowsEachTick();
     void buttonsHaveCaptionsToolTipsAndAccessKeys_data();
     void buttonsHaveCaptionsToolTipsAndAccessKeys();
+    void enterPressesOnlyTheFocusedButton_data();
+    void enterPressesOnlyTheFocusedButton();
+    void aHeldEnterPressesOnce();
+    void labelsShowAllTheirTextAsItChanges();
     void focusStartsOnTheBoardAndTabsInDesignedOrder();
 };
+
+namespace {
+
+// The labels that size themselves to their text, growing from their top-left corner.
+const QStringList autoSizedLabels{"Label1", "Label2", "timelbl", "statuslbl"};
+
+bool showsAllItsText(const QLabel* label)
+{
+    const QSize needed = label->sizeHint();
+    return label->width() >= needed.width() && label->height() >= needed.height();
+}
+
+}
 
 void Form1Test::windowHasItsCaptionSizeAndFixedFrame()
 {
@@ -79,7 +96,13 @@ void Form1Test::controlsStandAtTheirDesignedPlaces()
         QCOMPARE(control->mapTo(f.control("Picture1"), QPoint(0, 0)) - QPoint(2, 2), geometry.topLeft());
     else
         QCOMPARE(control->pos(), geometry.topLeft());
-    QCOMPARE(control->size(), geometry.size());
+    // A label that sizes itself to its text keeps at least its designed size.
+    if (autoSizedLabels.contains(name)) {
+        QCOMPARE(control->size().expandedTo(geometry.size()), control->size());
+        QVERIFY(showsAllItsText(static_cast<QLabel*>(control)));
+    } else {
+        QCOMPARE(control->size(), geometry.size());
+    }
 }
 
 // Guards against load drawing anything the design does not show before Play.
@@ -236,6 +259,77 @@ void Form1Test::buttonsHaveCaptionsToolTipsAndAccessKeys()
     QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::keyClick(&f.form, Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(clicked.count(), 1);
+}
+
+void Form1Test::enterPressesOnlyTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("aboutOpens");
+    QTest::newRow("Return on Play") << "Command1" << int(Qt::Key_Return) << "213/132/321" << false;
+    QTest::newRow("keypad Enter on Play") << "Command1" << int(Qt::Key_Enter) << "213/132/321" << false;
+    QTest::newRow("Return on About") << "Command2" << int(Qt::Key_Return) << "000/000/000" << true;
+    QTest::newRow("Return on a tile") << "box(5)" << int(Qt::Key_Return) << "000/000/000" << false;
+    QTest::newRow("Return on the board") << "Picture1" << int(Qt::Key_Return) << "000/000/000" << false;
+}
+
+// Guards against Enter doing nothing on a focused button, and against a default
+// button that Enter would press from anywhere.
+void Form1Test::enterPressesOnlyTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, board);
+    QFETCH(bool, aboutOpens);
+    RaiseNoticesDropped quiet;
+    WindowFixture f;
+    f.random.draws = drawsToDeal(boardFrom("213/132/321"));
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.control(focus)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(f.boardShown(), board);
+    QCOMPARE(openWindow("frmAbout") != nullptr, aboutOpens);
+    delete openWindow("frmAbout");
+}
+
+// Guards against a held Enter dealing game after game.
+void Form1Test::aHeldEnterPressesOnce()
+{
+    WindowFixture f;
+    auto* play = f.control<QPushButton>("Command1");
+    QSignalSpy clicked(play, &QPushButton::clicked);
+    f.random.draws = drawsToDeal(boardFrom("213/132/321"));
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(play, &first);
+    QCoreApplication::sendEvent(play, &repeat);
+    QCoreApplication::sendEvent(play, &repeat);
+    QCOMPARE(clicked.count(), 1);
+}
+
+// Guards against clipped text: every label that sizes itself follows its text,
+// growing with a three-digit hour and shrinking back when a new game's clock
+// reads two digits again.
+void Form1Test::labelsShowAllTheirTextAsItChanges()
+{
+    WindowFixture f;
+    auto* clock = f.control<QLabel>("timelbl");
+    const QSize designed = clock->size();
+    f.play("213/132/321");
+    f.random.draws.assign(100, 0.0f);  // one taunt an hour
+    for (int second = 0; second < 100 * 3600; ++second)
+        f.tick();
+    QCOMPARE(clock->text(), "100:00:00");
+    QVERIFY(clock->width() > designed.width());
+    for (const QString& name : autoSizedLabels)
+        QVERIFY2(showsAllItsText(f.control<QLabel>(name)), qPrintable(name));
+
+    f.play("213/132/321");
+    f.tick();
+    QCOMPARE(clock->text(), "00:00:01");
+    QCOMPARE(clock->size(), designed);
 }
 
 void Form1Test::focusStartsOnTheBoardAndTabsInDesignedOrder()

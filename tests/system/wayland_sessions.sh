@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The real program in Wayland sessions, with a headless Wayland compositor:
+# - where X is there too, it opens on X, so that its windows stand where the
+#   design puts them, unless the user names Wayland in QT_QPA_PLATFORM;
+# - with the compositor alone, it opens on Wayland, stays up while it is used
+#   and ends cleanly when the player gets out.
+# The compositor takes no input, so on Wayland the buttons are pressed through
+# the accessibility bus.
+#
+# Run under an X server, in a D-Bus session of its own:
+#   xvfb-run -a dbus-run-session -- wayland_sessions.sh PROGRAM PRESS_BUTTON
+set -euo pipefail
+program=$1
+press_button=$2
+source "$(dirname "$0")/x_session.sh"
+
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=quandrel-test QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The real program chooses its own window system here.
+unset QT_QPA_PLATFORM
+log="$scratch/log"
+
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$scratch/weston.log" 2>&1 &
+weston=$!
+trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 200); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+    sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "the compositor never opened its socket; $(cat "$scratch/weston.log")"
+# Starts the accessibility bus, as a desktop does for a screen reader.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+
+# Which of Qt's window system plugins the running program has loaded.
+window_system_of() {
+    grep -o -E 'libq(xcb|wayland-[a-z]+)\.so' "/proc/$1/maps" | sort -u | tr '\n' ' '
+}
+
+# Succeeds once the program's Wayland log shows a window of that title.
+wayland_window_titled() {
+    for _ in $(seq 200); do
+        grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+ends_cleanly() {
+    wait_for_exit "$pid" 20
+    [ "$exit_status" -eq 0 ] || fail "$1: ended with status $exit_status; $(tail -n 20 "$log")"
+    no_sanitizer_report "$log"
+}
+
+# X and Wayland both there: the game opens on X.
+"$program" >"$log" 2>&1 &
+pid=$!
+main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no window on X; $(cat "$log")"
+[ "$(window_system_of "$pid")" = "libqxcb.so " ] || fail "not on X alone: $(window_system_of "$pid")"
+click_in "$main" "${get_out_at[@]}"
+ends_cleanly "on X in a Wayland session"
+echo "X and Wayland: opens on X"
+
+# The user's choice wins.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
+pid=$!
+wayland_window_titled "Quandrel 1.0 - Torvane 2002" || fail "no window on Wayland; $(tail -n 20 "$log")"
+case "$(window_system_of "$pid")" in *libqxcb.so*) fail "QT_QPA_PLATFORM=wayland ran on X" ;; esac
+"$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
+ends_cleanly "on Wayland as the user asked"
+echo "X and Wayland, QT_QPA_PLATFORM=wayland: opens on Wayland"
+
+# No X: the game opens on Wayland, opens About, and gets out.
+DISPLAY='' WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
+pid=$!
+wayland_window_titled "Quandrel 1.0 - Torvane 2002" || fail "no window on Wayland; $(tail -n 20 "$log")"
+"$press_button" "Play !!" 20 || fail "Play could not be pressed"
+"$press_button" "About" 20 || fail "About could not be pressed"
+wayland_window_titled "About Quandrel" || fail "About opened no window on Wayland"
+kill -0 "$pid" 2>/dev/null || fail "the program did not stay up; $(tail -n 20 "$log")"
+"$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
+ends_cleanly "on Wayland alone"
+echo "Wayland alone: opens, plays, shows About and ends cleanly"
+echo "wayland sessions: 3 passed, 0 failed"
