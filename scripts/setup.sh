@@ -4,15 +4,18 @@
 build_packages=(cmake g++ make qt6-base-dev)
 # windres compiles the Windows version record, so that script is checked here too.
 # The installed files are checked by the desktop's validators; CPack's Debian
-# package needs dpkg-shlibdeps and file; Qt reads .icns through its image formats
-# plugins. The real program is tested on an X server (xvfb, whose xvfb-run needs
-# xauth), traced with strace, driven with xdotool and asked to close by a helper
-# on libx11; the accessibility test has its own D-Bus session and accessibility bus.
-# On desktops: the GTK theme plugin of a GNOME session, with its windows grabbed
-# by imagemagick, and a headless Wayland compositor with Qt's Wayland plugin.
+# package needs dpkg-shlibdeps and file, and lintian checks it as Debian checks
+# its own; dpkg-buildflags gives the hardening that a test checks; man (man-db on
+# groff-base) renders the manual page with groff's warnings on; Qt reads .icns
+# through its image formats plugins. The real program is tested on an X server
+# (xvfb, whose xvfb-run needs xauth), traced with strace, driven with xdotool and
+# asked to close by a helper on libx11; the accessibility test has its own D-Bus
+# session and accessibility bus. On desktops: the GTK theme plugin of a GNOME
+# session, with its windows grabbed by imagemagick, and a headless Wayland
+# compositor with Qt's Wayland plugin.
 test_packages=(binutils-mingw-w64-x86-64
                desktop-file-utils appstream
-               dpkg-dev file
+               dpkg-dev file lintian man-db groff-base
                qt6-image-formats-plugins
                xvfb xauth strace xdotool libx11-dev
                dbus-daemon dbus-bin at-spi2-core
@@ -61,9 +64,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures the preset once, then builds whatever changed.
+# Configures the preset when it has no build yet or CMakePresets.json has
+# changed since it was configured (the build itself notices a changed
+# CMakeLists.txt), then builds whatever changed. CMake leaves an unchanged
+# cache untouched, so the presets it was configured with are kept beside it.
 build_preset() {
     local preset=$1
-    [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+    local configured_with=build/$preset/configured-presets.json
+    if [ ! -f "build/$preset/CMakeCache.txt" ] || ! cmp -s CMakePresets.json "$configured_with"; then
+        cmake --preset "$preset"
+        cp CMakePresets.json "$configured_with"
+    fi
     cmake --build --preset "$preset" -j "$(nproc)"
 }

@@ -6,6 +6,7 @@
 #include "bundled_fonts.h"
 #include "command_button.h"
 #include "designed_look.h"
+#include "identity.h"
 #include "shape.h"
 #include "sharp_picture.h"
 
@@ -109,7 +110,7 @@ Form1::Form1(RandomSource& random)
     keepDesignedLook();
 
     setObjectName("Form1");
-    setWindowTitle("Quandrel 1.0 - Torvane 2002");
+    setWindowTitle(programTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);

@@ -1,6 +1,7 @@
-// The win window's caption is never shown, but names it to the window system and to screen readers.
+// The win window: the win picture, its caption and the picture's words for screen readers.
 #include "form2.h"
 
+// The caption is never shown, but names the window to the window system and to screen readers.
 Form2::Form2()
     : PictureWindow("You Win !!!", ":/pictures/win.png", QSize(403, 262))
 {

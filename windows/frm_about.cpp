@@ -1,6 +1,7 @@
-// The About window's caption is never shown, but names it to the window system and to screen readers.
+// The About window: the credits picture, its caption and the picture's words for screen readers.
 #include "frm_about.h"
 
+// The caption is never shown, but names the window to the window system and to screen readers.
 frmAbout::frmAbout()
     : PictureWindow("About Quandrel", ":/pictures/about.png", QSize(301, 253))
 {

@@ -1,6 +1,7 @@
 // Quandrel: opens the main window and runs until the last window closes or the player gets out.
 #include "clock_random.h"
 #include "form1.h"
+#include "identity.h"
 #include "window_system.h"
 
 #include <QApplication>
@@ -21,9 +22,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Quandrel");
-    QApplication::setApplicationVersion(QUANDREL_VERSION);
+    QApplication::setApplicationVersion(programVersion);
     // Names the desktop entry, so desktops find the program's name and icon for its windows.
-    QGuiApplication::setDesktopFileName(QUANDREL_APP_ID);
+    QGuiApplication::setDesktopFileName(applicationId);
     ClockRandom random;
     Form1 form1(random);
     form1.show();

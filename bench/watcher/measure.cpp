@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,15 +29,17 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-pid_t launch(const std::string& program)
+pid_t start(const Launch& launch)
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        for (const auto& [name, value] : launch.environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        execl(launch.program.c_str(), launch.program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pid < 0)
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + launch.program);
     return pid;
 }
 
@@ -93,12 +96,12 @@ Response responseTo(XSession& session, Input input)
 
 }
 
-Sample measure(XSession& session, const std::string& program, pid_t server)
+Sample measure(XSession& session, const Launch& launch, pid_t server)
 {
     session.forgetWindow();
     Sample sample;
     const auto launched = Clock::now();
-    const pid_t pid = launch(program);
+    const pid_t pid = start(launch);
     try {
         sample.startupMs = untilFirstFrame(session, launched);
         settle(session);

@@ -6,6 +6,8 @@
 #include "x_session.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // What a program costs while nobody touches it.
 struct Idle {
@@ -42,6 +44,12 @@ inline constexpr Point targetPoint{254, 198};
 inline constexpr int windowWidth = 348;
 inline constexpr int windowHeight = 299;
 
+// A program to measure, and the variables set for it on top of the watcher's environment.
+struct Launch {
+    std::string program;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
 // Launches the program on the session's display, measures it, and ends it.
 // The X server's process is given so its CPU time can be read as well.
-Sample measure(XSession& session, const std::string& program, pid_t server);
+Sample measure(XSession& session, const Launch& launch, pid_t server);

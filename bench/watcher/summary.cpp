@@ -43,6 +43,7 @@ const Figure figures[] = {
 
 constexpr double startupRatioLimit = 1.10;
 constexpr double privateMemoryAllowanceMiB = 1.5;
+constexpr double desktopMemoryAllowanceMiB = 0.5;
 constexpr double windowArea = double(windowWidth) * windowHeight;
 
 struct Stats {
@@ -64,21 +65,24 @@ Stats statsOf(const std::vector<Sample>& samples, const Figure& figure)
     return {median, values.front(), values.back()};
 }
 
+// One figure of a program measured against a baseline program.
 struct Row {
     const Figure* figure;
-    Stats game;
-    Stats reference;
-    // Absent when the reference's median is zero.
+    Stats subject;
+    Stats baseline;
+    // Absent when the baseline's median is zero.
     std::optional<double> ratio;
 };
 
-std::map<std::string, Row> rowsOf(const Runs& runs)
+using Rows = std::map<std::string, Row>;
+
+Rows rowsOf(const std::vector<Sample>& subject, const std::vector<Sample>& baseline)
 {
-    std::map<std::string, Row> rows;
+    Rows rows;
     for (const Figure& figure : figures) {
-        Row row{&figure, statsOf(runs.game, figure), statsOf(runs.reference, figure), std::nullopt};
-        if (row.reference.median != 0)
-            row.ratio = row.game.median / row.reference.median;
+        Row row{&figure, statsOf(subject, figure), statsOf(baseline, figure), std::nullopt};
+        if (row.baseline.median != 0)
+            row.ratio = row.subject.median / row.baseline.median;
         rows[figure.key] = row;
     }
     return rows;
@@ -89,10 +93,12 @@ struct Target {
     bool met;
 };
 
-std::vector<Target> targetsOf(const std::map<std::string, Row>& rows)
+// The game against the reference, and the game in a desktop session against the game on a bare X server.
+std::vector<Target> targetsOf(const Rows& rows, const Rows& desktopRows)
 {
-    auto game = [&](const char* key) { return rows.at(key).game; };
-    auto reference = [&](const char* key) { return rows.at(key).reference; };
+    auto game = [&](const char* key) { return rows.at(key).subject; };
+    auto reference = [&](const char* key) { return rows.at(key).baseline; };
+    auto desktop = [&](const char* key) { return desktopRows.at(key).subject; };
     return {
         {"start-up at most 1.10 times the reference's",
          game("startup_ms").median <= startupRatioLimit * reference("startup_ms").median},
@@ -106,6 +112,10 @@ std::vector<Target> targetsOf(const std::map<std::string, Row>& rows)
          game("playing_server_cpu_ms").median <= reference("playing_server_cpu_ms").median},
         {"a pointer move draws less than the whole window", game("move_area").max < windowArea},
         {"a click draws less than the whole window", game("click_area").max < windowArea},
+        {"on a desktop: start-up at most 1.10 times the game's on a bare X server",
+         desktop("startup_ms").median <= startupRatioLimit * game("startup_ms").median},
+        {"on a desktop: private memory at most the game's on a bare X server plus 0.5 MiB",
+         desktop("anon_mib").median <= game("anon_mib").median + desktopMemoryAllowanceMiB},
     };
 }
 
@@ -134,38 +144,58 @@ std::string statsJson(const Stats& stats)
 
 }
 
-void printSummary(const Runs& runs)
+namespace {
+
+void printTable(const char* subject, const char* baseline, const Rows& rows)
 {
-    const auto rows = rowsOf(runs);
-    std::printf("%zu runs each, medians with (min-max)\n\n", runs.game.size());
-    std::printf("%-38s %-4s %-28s %-28s %s\n", "figure", "unit", "game", "reference", "ratio");
+    std::printf("%-38s %-4s %-28s %-28s %s\n", "figure", "unit", subject, baseline, "ratio");
     for (const Figure& figure : figures) {
         const Row& row = rows.at(figure.key);
-        std::printf("%-38s %-4s %-28s %-28s %s\n", figure.label, figure.unit, statsText(row.game).c_str(),
-                    statsText(row.reference).c_str(), ratioText(row.ratio).c_str());
+        std::printf("%-38s %-4s %-28s %-28s %s\n", figure.label, figure.unit, statsText(row.subject).c_str(),
+                    statsText(row.baseline).c_str(), ratioText(row.ratio).c_str());
     }
     std::printf("\n");
-    for (const Target& target : targetsOf(rows))
+}
+
+void writeFigures(std::ofstream& out, const char* subject, const char* baseline, const Rows& rows)
+{
+    const char* separator = "\n";
+    for (const Figure& figure : figures) {
+        const Row& row = rows.at(figure.key);
+        out << separator << "    \"" << figure.key << "\": {\"label\": \"" << figure.label << "\", \"unit\": \""
+            << figure.unit << "\", \"" << subject << "\": " << statsJson(row.subject) << ", \"" << baseline
+            << "\": " << statsJson(row.baseline) << ", \"ratio\": " << (row.ratio ? ratioText(row.ratio) : "null")
+            << "}";
+        separator = ",\n";
+    }
+}
+
+}
+
+void printSummary(const Runs& runs)
+{
+    const Rows rows = rowsOf(runs.game, runs.reference);
+    const Rows desktopRows = rowsOf(runs.desktop, runs.game);
+    std::printf("%zu runs each, medians with (min-max)\n\n", runs.game.size());
+    printTable("game", "reference", rows);
+    std::printf("The game in a dark GNOME session, GTK theme plugin installed, against the game on a bare X server\n\n");
+    printTable("desktop", "bare", desktopRows);
+    for (const Target& target : targetsOf(rows, desktopRows))
         std::printf("%-7s %s\n", target.met ? "met" : "MISSED", target.text);
 }
 
 void writeJson(const Runs& runs, const std::string& path)
 {
-    const auto rows = rowsOf(runs);
+    const Rows rows = rowsOf(runs.game, runs.reference);
+    const Rows desktopRows = rowsOf(runs.desktop, runs.game);
     std::ofstream out(path);
     out << "{\n  \"runs\": " << runs.game.size() << ",\n  \"figures\": {";
-    const char* separator = "\n";
-    for (const Figure& figure : figures) {
-        const Row& row = rows.at(figure.key);
-        out << separator << "    \"" << figure.key << "\": {\"label\": \"" << figure.label << "\", \"unit\": \""
-            << figure.unit << "\", \"game\": " << statsJson(row.game)
-            << ", \"reference\": " << statsJson(row.reference)
-            << ", \"ratio\": " << (row.ratio ? ratioText(row.ratio) : "null") << "}";
-        separator = ",\n";
-    }
+    writeFigures(out, "game", "reference", rows);
+    out << "\n  },\n  \"desktop_figures\": {";
+    writeFigures(out, "desktop", "bare", desktopRows);
     out << "\n  },\n  \"targets\": [";
-    separator = "\n";
-    for (const Target& target : targetsOf(rows)) {
+    const char* separator = "\n";
+    for (const Target& target : targetsOf(rows, desktopRows)) {
         out << separator << "    {\"target\": \"" << target.text << "\", \"met\": " << (target.met ? "true" : "false")
             << "}";
         separator = ",\n";

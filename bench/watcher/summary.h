@@ -1,4 +1,5 @@
-// The figures of many runs of the game and of the reference side by side:
+// The figures of many runs of the game and of the reference side by side, and
+// of the game in a desktop session beside the game on a bare X server:
 // medians, extremes, the ratio of the medians, and the targets they meet.
 #pragma once
 
@@ -10,6 +11,8 @@
 struct Runs {
     std::vector<Sample> game;
     std::vector<Sample> reference;
+    // The game in a desktop session, against the game on a bare X server.
+    std::vector<Sample> desktop;
 };
 
 void printSummary(const Runs& runs);

@@ -45,7 +45,8 @@ main_window_of() {
     env "$@" >"$log" 2>&1 &
     local pid=$!
     local main
-    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no main window; $(cat "$log")"
+    main=$(window_named "$main_title") || fail "no main window; $(cat "$log")"
+    wait_for_program "$main" || fail "the program stopped answering"
     import -window "$main" "$shot"
     click_in "$main" "${get_out_at[@]}"
     wait_for_exit "$pid" 20

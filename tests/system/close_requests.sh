@@ -5,10 +5,9 @@
 # window alone; of the main window while the About window is up, which stays up
 # until it is asked too; and of all its windows at once in the middle of a game.
 #
-# Run under an X server: xvfb-run -a close_requests.sh PROGRAM SEND_CLOSE_REQUEST
+# Run under an X server: xvfb-run -a close_requests.sh PROGRAM
 set -euo pipefail
 program=$1
-send_close_request=$2
 source "$(dirname "$0")/x_session.sh"
 
 scratch=$(mktemp -d)
@@ -18,7 +17,7 @@ log="$scratch/log"
 start() {
     "$program" >"$log" 2>&1 &
     pid=$!
-    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no main window; $(cat "$log")"
+    main=$(window_named "$main_title") || fail "no main window; $(cat "$log")"
 }
 
 ends_cleanly() {
@@ -29,29 +28,30 @@ ends_cleanly() {
 }
 
 start
-"$send_close_request" "$main"
+"$as_window_manager" close "$main"
 ends_cleanly "the main window asked to close"
 
 start
 click_in "$main" "${play_at[@]}"
 click_in "$main" "${about_at[@]}"
-about=$(window_named "About Quandrel") || fail "About opened no window"
-"$send_close_request" "$main"
-window_gone "Quandrel 1.0 - Torvane 2002" || fail "the main window stayed up"
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program ended while the About window was up; $(cat "$log")"
-xdotool search --onlyvisible --name "^About Quandrel\$" >/dev/null || fail "the About window went with the main window"
-"$send_close_request" "$about"
+about=$(window_named "$about_title") || fail "About opened no window"
+"$as_window_manager" close "$main"
+window_gone "$main_title" || fail "the main window stayed up"
+# Had closing the main window ended the program, it would no longer answer once
+# its event loop has come round.
+wait_for_program "$about" || fail "the program ended while the About window was up; $(cat "$log")"
+shown_window "$about_title" >/dev/null || fail "the About window went with the main window"
+"$as_window_manager" close "$about"
 ends_cleanly "the main window, then the About window left up, asked to close"
 
 start
 click_in "$main" "${play_at[@]}"
 # shellcheck disable=SC2046
 click_in "$main" $(tile_at 5)
-dismiss_win_window
+dismiss_win_window "$main"
 click_in "$main" "${about_at[@]}"
-window_named "About Quandrel" >/dev/null || fail "About opened no window"
+window_named "$about_title" >/dev/null || fail "About opened no window"
 # shellcheck disable=SC2046
-"$send_close_request" $(xdotool search --onlyvisible --pid "$pid")
+"$as_window_manager" close $(xdotool search --onlyvisible --pid "$pid")
 ends_cleanly "all windows asked to close at once, mid-game"
 echo "close requests: 1 passed, 0 failed"

@@ -4,11 +4,10 @@
 # (-platform, -style, -display, -qwindowtitle, -reverse, --help), it opens its
 # window as always, says nothing about them, and ends cleanly when asked to close.
 #
-# Run under an X server: xvfb-run -a command_line.sh PROGRAM SEND_CLOSE_REQUEST RUN_WITH_NO_ARGUMENTS
+# Run under an X server: xvfb-run -a command_line.sh PROGRAM RUN_WITH_NO_ARGUMENTS
 set -euo pipefail
 program=$1
-send_close_request=$2
-run_with_no_arguments=$3
+run_with_no_arguments=$2
 source "$(dirname "$0")/x_session.sh"
 
 scratch=$(mktemp -d)
@@ -16,8 +15,8 @@ trap 'rm -rf "$scratch"' EXIT
 long_argument=$(head -c 65536 /dev/zero | tr '\0' 'x')
 
 # Starts the program with the given command line, and checks that it opens its
-# window, keeps its title, ends with status 0 at a close request and printed
-# nothing about its arguments.
+# window, keeps its title, answers once up, ends with status 0 at a close
+# request and printed nothing about its arguments.
 check() {
     local name=$1
     shift
@@ -25,9 +24,9 @@ check() {
     "$@" >"$log" 2>&1 &
     local pid=$!
     local main
-    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "$name: no main window with its own title; $(cat "$log")"
-    kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own; $(cat "$log")"
-    "$send_close_request" "$main"
+    main=$(window_named "$main_title") || fail "$name: no main window with its own title; $(cat "$log")"
+    wait_for_program "$main" || fail "$name: the program stopped answering; $(cat "$log")"
+    "$as_window_manager" close "$main"
     wait_for_exit "$pid" 20
     [ "$exit_status" -eq 0 ] || fail "$name: ended with status $exit_status; $(cat "$log")"
     no_sanitizer_report "$log"

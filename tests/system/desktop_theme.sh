@@ -29,15 +29,17 @@ shown_in() {
     env "$@" "$program" >"$log" 2>&1 &
     local pid=$!
     local main about
-    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "$name: no main window; $(cat "$log")"
+    main=$(window_named "$main_title") || fail "$name: no main window; $(cat "$log")"
+    wait_for_program "$main" || fail "$name: the program stopped answering"
     import -window "$main" "$scratch/$name-main.ppm"
     click_in "$main" "${about_at[@]}"
-    about=$(window_named "About Quandrel") || fail "$name: About opened no window; $(cat "$log")"
+    about=$(window_named "$about_title") || fail "$name: About opened no window; $(cat "$log")"
+    wait_for_program "$about" || fail "$name: the program stopped answering"
     import -window "$about" "$scratch/$name-about.ppm"
     if grep -q "/$theme_plugin\$" "/proc/$pid/maps"; then echo loaded; else echo absent; fi >"$scratch/$name-plugin"
     # The About window covers the menu until it is clicked away.
     click_in "$about" 100 100
-    window_gone "About Quandrel" || fail "$name: a click left the About window up"
+    window_gone "$about_title" || fail "$name: a click left the About window up"
     click_in "$main" "${get_out_at[@]}"
     wait_for_exit "$pid" 20
     [ "$exit_status" -eq 0 ] || fail "$name: ended with status $exit_status; $(cat "$log")"

@@ -3,20 +3,23 @@
 # program does not hang or crash: it ends with a non-zero status, says that it
 # lost the display, and no sanitizer has anything to report.
 #
-# Run: display_lost.sh PROGRAM. It starts an X server of its own with xvfb-run
-# and kills it; xvfb-run then fails to stop the server it started, so the
-# verdict comes back through a file rather than through xvfb-run's status.
+# Run: display_lost.sh PROGRAM X_SERVER..., where X_SERVER is the xvfb-run
+# command line that starts an X server of its own for the test. The script kills
+# that server; xvfb-run then fails to stop the server it started, so the verdict
+# comes back through a file rather than through xvfb-run's status.
 set -euo pipefail
-program=$1
 
-if [ "${2:-}" != --inside ]; then
+if [ "$1" != --inside ]; then
+    program=$1
+    shift
     verdict=$(mktemp)
     trap 'rm -f "$verdict"' EXIT
     echo 1 >"$verdict"
-    xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$program" --inside "$verdict" || true
+    "$@" bash "$0" --inside "$verdict" "$program" || true
     exit "$(cat "$verdict")"
 fi
-verdict=$3
+verdict=$2
+program=$3
 source "$(dirname "$0")/x_session.sh"
 
 scratch=$(mktemp -d)
@@ -31,14 +34,15 @@ server=$(tr -d ' \n' <"/tmp/.X${number}-lock")
 
 "$program" >"$log" 2>&1 &
 pid=$!
-main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no main window; $(cat "$log")"
+main=$(window_named "$main_title") || fail "no main window; $(cat "$log")"
 click_in "$main" "${play_at[@]}"
 # shellcheck disable=SC2046
 click_in "$main" $(tile_at 4)
-dismiss_win_window
+dismiss_win_window "$main"
 click_in "$main" "${about_at[@]}"
-window_named "About Quandrel" >/dev/null || fail "About opened no window"
-sleep 1.5
+about=$(window_named "$about_title") || fail "About opened no window"
+# The display goes while the game runs and the program waits for its next event.
+wait_for_program "$about" || fail "the program stopped answering; $(cat "$log")"
 
 kill "$server"
 wait_for_exit "$pid" 20

@@ -31,7 +31,7 @@ traced_session() {
     strace -f -ff -qq -e trace="$traced_calls" -e signal=none -o "$trace" "$program" >"$log" 2>&1 &
     local pid=$!
     local main
-    main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "the main window never came up; $(cat "$log")"
+    main=$(window_named "$main_title") || fail "the main window never came up; $(cat "$log")"
     click_in "$main" "${play_at[@]}"
     for i in 5 1 9 3 7; do
         # shellcheck disable=SC2046
@@ -43,12 +43,12 @@ traced_session() {
     click_in "$main" $(tile_at 2) 3
     # shellcheck disable=SC2046
     click_in "$main" $(tile_at 8) 1
-    dismiss_win_window
+    dismiss_win_window "$main"
     click_in "$main" "${about_at[@]}"
     local about
-    about=$(window_named "About Quandrel") || fail "About opened no window"
+    about=$(window_named "$about_title") || fail "About opened no window"
     click_in "$about" 100 100
-    window_gone "About Quandrel" || fail "a click left the About window up"
+    window_gone "$about_title" || fail "a click left the About window up"
     click_in "$main" "${get_out_at[@]}"
     wait_for_exit "$pid" 30
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status; $(cat "$log")"

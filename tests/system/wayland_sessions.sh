@@ -25,11 +25,8 @@ log="$scratch/log"
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$scratch/weston.log" 2>&1 &
 weston=$!
 trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-for _ in $(seq 200); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "the compositor never opened its socket; $(cat "$scratch/weston.log")"
+wait_until 10 "the compositor's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    fail "the compositor never opened its socket; $(cat "$scratch/weston.log")"
 # Starts the accessibility bus, as a desktop does for a screen reader.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 
@@ -38,13 +35,13 @@ window_system_of() {
     grep -o -E 'libq(xcb|wayland-[a-z]+)\.so' "/proc/$1/maps" | sort -u | tr '\n' ' '
 }
 
-# Succeeds once the program's Wayland log shows a window of that title.
+titled_on_wayland() {
+    grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log"
+}
+
+# Succeeds once the program's Wayland log shows a window of that title; waits up to 10 seconds.
 wayland_window_titled() {
-    for _ in $(seq 200); do
-        grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until 10 "a Wayland window titled '$1'" titled_on_wayland "$1"
 }
 
 ends_cleanly() {
@@ -56,7 +53,7 @@ ends_cleanly() {
 # X and Wayland both there: the game opens on X.
 "$program" >"$log" 2>&1 &
 pid=$!
-main=$(window_named "Quandrel 1.0 - Torvane 2002") || fail "no window on X; $(cat "$log")"
+main=$(window_named "$main_title") || fail "no window on X; $(cat "$log")"
 [ "$(window_system_of "$pid")" = "libqxcb.so " ] || fail "not on X alone: $(window_system_of "$pid")"
 click_in "$main" "${get_out_at[@]}"
 ends_cleanly "on X in a Wayland session"
@@ -65,7 +62,7 @@ echo "X and Wayland: opens on X"
 # The user's choice wins.
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
 pid=$!
-wayland_window_titled "Quandrel 1.0 - Torvane 2002" || fail "no window on Wayland; $(tail -n 20 "$log")"
+wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 "$log")"
 case "$(window_system_of "$pid")" in *libqxcb.so*) fail "QT_QPA_PLATFORM=wayland ran on X" ;; esac
 "$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
 ends_cleanly "on Wayland as the user asked"
@@ -74,10 +71,10 @@ echo "X and Wayland, QT_QPA_PLATFORM=wayland: opens on Wayland"
 # No X: the game opens on Wayland, opens About, and gets out.
 DISPLAY='' WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
 pid=$!
-wayland_window_titled "Quandrel 1.0 - Torvane 2002" || fail "no window on Wayland; $(tail -n 20 "$log")"
+wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 "$log")"
 "$press_button" "Play !!" 20 || fail "Play could not be pressed"
 "$press_button" "About" 20 || fail "About could not be pressed"
-wayland_window_titled "About Quandrel" || fail "About opened no window on Wayland"
+wayland_window_titled "$about_title" || fail "About opened no window on Wayland"
 kill -0 "$pid" 2>/dev/null || fail "the program did not stay up; $(tail -n 20 "$log")"
 "$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
 ends_cleanly "on Wayland alone"

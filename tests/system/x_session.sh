@@ -1,6 +1,6 @@
 # Helpers for the tests that run the real program on an X server: find its
-# windows, click in them, ask them to close and wait for the program to end.
-# Sourced, not run; DISPLAY names the server.
+# windows, click in them, ask them to close and wait, bounded, for what each
+# step brings about. Sourced, not run; DISPLAY names the server.
 
 # The real program draws on X, whatever the test runner chose for the other tests.
 export QT_QPA_PLATFORM=xcb
@@ -10,55 +10,75 @@ fail() {
     exit 1
 }
 
+# The build hands over the main window's title and the stand-in for a window manager.
+main_title=${QUANDREL_TITLE:?the build gives the title of the main window in QUANDREL_TITLE}
+as_window_manager=${AS_WINDOW_MANAGER:?the build gives the as_window_manager program in AS_WINDOW_MANAGER}
+about_title="About Quandrel"
+win_title="You Win !!!"
+
+# Runs the command every 20 ms until it succeeds; once the given seconds have
+# passed, says what it waited for and returns 1.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((${EPOCHREALTIME//[.,]/} + seconds * 1000000))
+    until "$@"; do
+        if ((${EPOCHREALTIME//[.,]/} >= deadline)); then
+            echo "waited ${seconds} s in vain for $what" >&2
+            return 1
+        fi
+        sleep 0.02
+    done
+}
+
+# Prints the id of the shown window with exactly this name, if there is one.
+shown_window() {
+    local ids
+    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+    echo "${ids%%[[:space:]]*}"
+}
+
+no_shown_window() {
+    ! shown_window "$1" >/dev/null
+}
+
 # Prints the id of the shown window with exactly this name; waits up to 30 seconds.
 window_named() {
-    local name=$1 id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    echo "no window named '$name' was shown" >&2
-    return 1
+    wait_until 30 "a window named '$1'" shown_window "$1"
 }
 
 # Succeeds once no window of this name is shown; waits up to 10 seconds.
 window_gone() {
-    local name=$1
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
+    wait_until 10 "the window named '$1' to go" no_shown_window "$1"
+}
+
+# Returns once the program of the window has handled every event sent to it
+# before: it answers two pings in turn, so its event loop has come round after
+# reading them. Fails if it does not answer within 10 seconds.
+wait_for_program() {
+    "$as_window_manager" ping "$1" 10 && "$as_window_manager" ping "$1" 10
 }
 
 # Moves the pointer to x, y in the window and clicks the button (1 left, 3 right).
+# The X server passes the program its events in order, so the next click needs
+# no wait; what a click brings about is waited for where it matters.
 click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
-    sleep 0.3
-}
-
-# A left click on a tile can win the game by chance, and the win window then
-# covers the menu: it is clicked away, so the next click reaches the main window.
-dismiss_win_window() {
-    local win
-    for _ in $(seq 10); do
-        win=$(xdotool search --onlyvisible --name '^You Win !!!$' 2>/dev/null | head -n 1 || true)
-        if [ -n "$win" ]; then
-            click_in "$win" 100 100
-            window_gone "You Win !!!" || fail "a click left the win window up"
-            return 0
-        fi
-        sleep 0.2
-    done
 }
 
 move_in() {
     xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.1
+}
+
+# A left click on a tile can win the game by chance, and the win window then
+# covers the menu: once the program behind the main window has handled the
+# click, a win window shown is clicked away, so the next click reaches the main window.
+dismiss_win_window() {
+    wait_for_program "$1" || fail "the program stopped answering after a click on the board"
+    local win
+    win=$(shown_window "$win_title") || return 0
+    click_in "$win" 100 100
+    window_gone "$win_title" || fail "a click left the win window up"
 }
 
 # Places on the main window, in its client area: the menu buttons and the tiles.
@@ -67,11 +87,16 @@ about_at=(44 212)
 get_out_at=(44 244)
 # The middle of each tile, as "x y", where the main window places it; the build
 # names the helper that reads them from the window itself.
-mapfile -t tile_centres < <(QT_QPA_PLATFORM=offscreen "${QUANDREL_TILE_CENTRES:?names the tile_centres helper}")
+mapfile -t tile_centres < <(QT_QPA_PLATFORM=offscreen \
+    "${QUANDREL_TILE_CENTRES:?the build gives the tile_centres program in QUANDREL_TILE_CENTRES}")
 [ "${#tile_centres[@]}" -eq 9 ] || fail "tile_centres gave ${#tile_centres[@]} tiles, not 9"
 # The middle of tile i (1 to 9).
 tile_at() {
     echo "${tile_centres[$1 - 1]}"
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # Waits for the process, a child of this shell, to end and sets exit_status to
@@ -79,14 +104,11 @@ tile_at() {
 # reported as hanging (124).
 wait_for_exit() {
     local pid=$1 seconds=$2
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            exit_status=0
-            wait "$pid" || exit_status=$?
-            return 0
-        fi
-        sleep 0.1
-    done
+    if wait_until "$seconds" "process $pid to end" process_ended "$pid"; then
+        exit_status=0
+        wait "$pid" || exit_status=$?
+        return 0
+    fi
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     exit_status=124

@@ -1,6 +1,7 @@
 # Compiles the Windows resource script with windres and checks that the version
 # record carries the program's version, description and comment.
-# Run as: cmake -DWINDRES=... -DRC=... -DOUT=... -P check_version_resource.cmake
+# Run as: cmake -DWINDRES=... -DRC=... -DVERSION=... -DDESCRIPTION=... -DCOMMENT=... -DOUT=...
+#         -P check_version_resource.cmake
 execute_process(COMMAND ${WINDRES} --input ${RC} --output ${OUT} --output-format res
                 RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
@@ -8,7 +9,7 @@ if(NOT status EQUAL 0)
 endif()
 
 file(READ ${OUT} resource HEX)
-foreach(text "1.00" "Who's your god" "Don't make a joke if you don't wanna be a jokerman...")
+foreach(text "${VERSION}" "${DESCRIPTION}" "${COMMENT}")
   # Resource strings are UTF-16LE: each ASCII byte followed by a zero byte.
   file(WRITE ${OUT}.text "${text}")
   file(READ ${OUT}.text ascii HEX)

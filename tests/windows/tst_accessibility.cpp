@@ -1,4 +1,5 @@
 // What screen readers learn of the windows through Qt's accessibility interfaces.
+#include "identity.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -85,7 +86,7 @@ void AccessibilityTest::controlsHaveSpokenNamesAndDescriptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("window") << "Form1" << "Quandrel 1.0 - Torvane 2002" << "";
+    QTest::newRow("window") << "Form1" << programTitle << "";
     QTest::newRow("board") << "Picture1" << "Board" << "";
     QTest::newRow("first tile") << "box(1)" << "Row 1, column 1" << "Empty";
     QTest::newRow("middle right tile") << "box(6)" << "Row 2, column 3" << "Empty";

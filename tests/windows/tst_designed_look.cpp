@@ -30,10 +30,10 @@ QList<QImage> everyWindowShown()
     f.play("213/132/321");
     shown << f.form.grab().toImage();
     f.openPictureWindows();
-    for (const QString& name : {"Form2", "frmAbout"}) {
+    for (const char* name : {"Form2", "frmAbout"}) {
         QWidget* window = openWindow(name);
         if (!window)
-            throw std::logic_error(("no open window named " + name).toStdString());
+            throw std::logic_error(std::string("no open window named ") + name);
         shown << window->grab().toImage();
     }
     return shown;

@@ -1,6 +1,7 @@
 // The main window as the player sees and handles it.
 #include "window_fixture.h"
 
+#include "identity.h"
 #include "shape.h"
 
 #include <QPushButton>
@@ -47,7 +48,7 @@ bool showsAllItsText(const QLabel* label)
 void Form1Test::windowHasItsCaptionSizeAndFixedFrame()
 {
     WindowFixture f;
-    QCOMPARE(f.form.windowTitle(), "Quandrel 1.0 - Torvane 2002");
+    QCOMPARE(f.form.windowTitle(), programTitle);
     QCOMPARE(f.form.size(), QSize(348, 299));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
     QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -1,6 +1,7 @@
 // Helpers shared by every picture: canvases, noise, fonts and text effects.
 #include "canvas.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -15,15 +16,24 @@ QImage makeCanvas(QSize logicalSize, int scale, QColor fill)
     return canvas;
 }
 
-void beginSmoothPainting(QPainter &painter, QImage &canvas)
+void beginSmoothPainting(QPainter& painter, QImage& canvas)
 {
     painter.begin(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-bool saveRgbPng(const QImage &image, const QString &path)
+bool saveRgbPng(const QImage& image, const QString& path)
 {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 namespace {
@@ -52,7 +62,7 @@ double smoothStep(double t)
     return t * t * (3.0 - 2.0 * t);
 }
 
-} // namespace
+}
 
 double valueNoise(double x, double y, quint32 seed)
 {
@@ -63,8 +73,7 @@ double valueNoise(double x, double y, quint32 seed)
     const double tx = smoothStep(x - cellX);
     const double ty = smoothStep(y - cellY);
     const double top = std::lerp(latticeValue(ix, iy, seed), latticeValue(ix + 1, iy, seed), tx);
-    const double bottom =
-        std::lerp(latticeValue(ix, iy + 1, seed), latticeValue(ix + 1, iy + 1, seed), tx);
+    const double bottom = std::lerp(latticeValue(ix, iy + 1, seed), latticeValue(ix + 1, iy + 1, seed), tx);
     return std::lerp(top, bottom, ty);
 }
 
@@ -86,68 +95,61 @@ double fractalNoise(double x, double y, quint32 seed, int octaves)
 
 QColor mixColours(QColor from, QColor to, double amount)
 {
-    return QColor::fromRgbF(float(std::lerp(from.redF(), to.redF(), amount)),
-                            float(std::lerp(from.greenF(), to.greenF(), amount)),
-                            float(std::lerp(from.blueF(), to.blueF(), amount)),
-                            float(std::lerp(from.alphaF(), to.alphaF(), amount)));
+    return QColor::fromRgbF(
+        float(std::lerp(from.redF(), to.redF(), amount)), float(std::lerp(from.greenF(), to.greenF(), amount)),
+        float(std::lerp(from.blueF(), to.blueF(), amount)), float(std::lerp(from.alphaF(), to.alphaF(), amount)));
 }
 
 namespace {
 
-struct FontFile
-{
+struct FontFile {
     FontFace face;
-    const char *path;
-    const char *family;
+    const char* path;
+    const char* family;
     bool bold;
     bool italic;
 };
 
 // All from Debian's fonts-liberation2 package.
-constexpr std::array kFontFiles{
-    FontFile{FontFace::SansRegular,
-             "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+constexpr std::array fontFiles{
+    FontFile{FontFace::SansRegular, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
              "Liberation Sans", false, false},
-    FontFile{FontFace::SansBold, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-             "Liberation Sans", true, false},
-    FontFile{FontFace::SansItalic,
-             "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
-             "Liberation Sans", false, true},
-    FontFile{FontFace::SerifBold,
-             "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
-             "Liberation Serif", true, false},
-    FontFile{FontFace::SerifBoldItalic,
-             "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
+    FontFile{FontFace::SansBold, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "Liberation Sans",
+             true, false},
+    FontFile{FontFace::SansItalic, "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf", "Liberation Sans",
+             false, true},
+    FontFile{FontFace::SerifBold, "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf", "Liberation Serif",
+             true, false},
+    FontFile{FontFace::SerifBoldItalic, "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
              "Liberation Serif", true, true},
 };
 
-const FontFile &fontFile(FontFace face)
+const FontFile& fontFile(FontFace face)
 {
-    for (const FontFile &file : kFontFiles) {
+    for (const FontFile& file : fontFiles) {
         if (file.face == face)
             return file;
     }
     Q_UNREACHABLE();
 }
 
-} // namespace
+}
 
 QString loadPictureFonts()
 {
-    for (const FontFile &file : kFontFiles) {
+    for (const FontFile& file : fontFiles) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file.path));
         if (id < 0)
             return QStringLiteral("cannot load font %1").arg(QString::fromLatin1(file.path));
         if (!QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(file.family)))
-            return QStringLiteral("%1 is not %2")
-                .arg(QString::fromLatin1(file.path), QString::fromLatin1(file.family));
+            return QStringLiteral("%1 is not %2").arg(QString::fromLatin1(file.path), QString::fromLatin1(file.family));
     }
     return {};
 }
 
 QFont pictureFont(FontFace face, int pixelSize)
 {
-    const FontFile &file = fontFile(face);
+    const FontFile& file = fontFile(face);
     QFont font(QString::fromLatin1(file.family));
     font.setPixelSize(pixelSize);
     font.setBold(file.bold);
@@ -155,7 +157,7 @@ QFont pictureFont(FontFace face, int pixelSize)
     return font;
 }
 
-QPainterPath centredText(const QFont &font, const QString &text, QPointF baselineCentre)
+QPainterPath centredText(const QFont& font, const QString& text, QPointF baselineCentre)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -163,19 +165,17 @@ QPainterPath centredText(const QFont &font, const QString &text, QPointF baselin
     return path.translated(baselineCentre.x() - bounds.center().x(), baselineCentre.y());
 }
 
-void drawEmbossed(QPainter &painter, const QPainterPath &shape, const QBrush &face,
-                  QColor light, QColor dark, qreal depth)
+void drawEmbossed(QPainter& painter, const QPainterPath& shape, const QBrush& face, QColor light, QColor dark,
+                  qreal depth)
 {
     painter.fillPath(shape.translated(-depth, -depth), light);
     painter.fillPath(shape.translated(depth, depth), dark);
     painter.fillPath(shape, face);
 }
 
-void drawOutlined(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
-                  QColor outline, qreal outlineWidth)
+void drawOutlined(QPainter& painter, const QPainterPath& shape, const QBrush& fill, QColor outline, qreal outlineWidth)
 {
     // Twice the width, because half of a stroke falls under the fill.
-    painter.strokePath(shape, QPen(outline, 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap,
-                                   Qt::RoundJoin));
+    painter.strokePath(shape, QPen(outline, 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(shape, fill);
 }

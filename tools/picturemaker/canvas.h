@@ -2,6 +2,7 @@
 // reproducible noise, the fonts the pictures use and a few text effects.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -18,10 +19,13 @@ class QPainter;
 QImage makeCanvas(QSize logicalSize, int scale, QColor fill);
 
 // A painter on `canvas` with antialiasing on, as every picture wants it.
-void beginSmoothPainting(QPainter &painter, QImage &canvas);
+void beginSmoothPainting(QPainter& painter, QImage& canvas);
 
 // Saves `image` as a PNG with 8-bit RGB channels and no alpha.
-bool saveRgbPng(const QImage &image, const QString &path);
+bool saveRgbPng(const QImage& image, const QString& path);
+
+// The image as a PNG file's bytes, in the image's own format.
+QByteArray pngBytes(const QImage& image);
 
 // Smooth noise in [0, 1] whose features are about one unit across. The same
 // seed and point always give the same value, on every machine.
@@ -44,14 +48,13 @@ QFont pictureFont(FontFace face, int pixelSize);
 // The outline of `text` with its baseline at baselineCentre.y(), centred
 // horizontally on baselineCentre.x(). Filling paths rather than drawing text
 // keeps letters identical in shape at every scale.
-QPainterPath centredText(const QFont &font, const QString &text, QPointF baselineCentre);
+QPainterPath centredText(const QFont& font, const QString& text, QPointF baselineCentre);
 
 // Draws `shape` as if raised out of the surface: lit from the upper left, with
 // a shadow to the lower right. Swapping light and dark makes it look carved.
-void drawEmbossed(QPainter &painter, const QPainterPath &shape, const QBrush &face,
-                  QColor light, QColor dark, qreal depth);
+void drawEmbossed(QPainter& painter, const QPainterPath& shape, const QBrush& face, QColor light, QColor dark,
+                  qreal depth);
 
 // Draws `shape` filled with `fill` inside an outline of `outline`, the way
 // lettering stays readable over a busy background.
-void drawOutlined(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
-                  QColor outline, qreal outlineWidth);
+void drawOutlined(QPainter& painter, const QPainterPath& shape, const QBrush& fill, QColor outline, qreal outlineWidth);

@@ -1,9 +1,9 @@
 // The macOS icon file: each size of the icon stored as a PNG under the type
 // codes macOS looks for, a size serving both as itself and as half its size
 // on a double-density screen.
+#include "canvas.h"
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <map>
@@ -12,9 +12,9 @@
 namespace {
 
 // Every entry starts with its four-letter type and its length, header included.
-constexpr int kEntryHeaderBytes = 8;
+constexpr int entryHeaderBytes = 8;
 
-const std::map<int, std::vector<const char *>> kIcnsTypes{
+const std::map<int, std::vector<const char*>> icnsTypes{
     {16, {"icp4"}},
     {32, {"icp5", "ic11"}},
     {64, {"icp6", "ic12"}},
@@ -23,37 +23,28 @@ const std::map<int, std::vector<const char *>> kIcnsTypes{
     {512, {"ic09", "ic14"}},
 };
 
-QByteArray entry(const char *type, const QByteArray &data)
+QByteArray entry(const char* type, const QByteArray& data)
 {
-    const quint32 length = qToBigEndian(quint32(kEntryHeaderBytes + data.size()));
-    return QByteArray(type, 4) + QByteArray(reinterpret_cast<const char *>(&length), sizeof length) + data;
+    const quint32 length = qToBigEndian(quint32(entryHeaderBytes + data.size()));
+    return QByteArray(type, 4) + QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + data;
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
-
-} // namespace
 
 QList<int> icnsSizes()
 {
     QList<int> sizes;
-    for (const auto &[size, types] : kIcnsTypes)
+    for (const auto& [size, types] : icnsTypes)
         sizes << size;
     return sizes;
 }
 
-QByteArray encodeIcns(const QList<QImage> &icons)
+QByteArray encodeIcns(const QList<QImage>& icons)
 {
     QByteArray entries;
-    for (const QImage &icon : icons) {
-        const QByteArray data = png(icon);
-        for (const char *type : kIcnsTypes.at(icon.width()))
+    for (const QImage& icon : icons) {
+        const QByteArray data = pngBytes(icon);
+        for (const char* type : icnsTypes.at(icon.width()))
             entries += entry(type, data);
     }
     return entry("icns", entries);

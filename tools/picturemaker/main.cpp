@@ -4,7 +4,6 @@
 #include "canvas.h"
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,13 +14,12 @@
 
 namespace {
 
-struct ScalablePicture
-{
-    const char *name;
+struct ScalablePicture {
+    const char* name;
     QImage (*draw)(int scale);
 };
 
-constexpr ScalablePicture kScalablePictures[]{
+constexpr ScalablePicture scalablePictures[]{
     {"background", drawBackground},
     {"tile1", drawHeartTile},
     {"tile2", drawSpadeTile},
@@ -30,29 +28,20 @@ constexpr ScalablePicture kScalablePictures[]{
     {"about", drawAbout},
 };
 
-constexpr int kIconSizes[]{16, 32, 48, 64, 128, 256};
+constexpr int iconSizes[]{16, 32, 48, 64, 128, 256};
 // The window icon goes to the window system in every size it holds when the
 // program starts; larger ones come from the installed icon theme.
-constexpr int kLargestWindowIcon = 64;
-constexpr int kSixteenColourIconSizes[]{16, 32};
+constexpr int largestWindowIcon = 64;
+constexpr int sixteenColourIconSizes[]{16, 32};
 
-bool reportIfNotWritten(bool written, const QString &path)
+bool reportIfNotWritten(bool written, const QString& path)
 {
     if (!written)
         std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
     return written;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -60,60 +49,59 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 // Writes pictures into one folder and remembers the names of those the program
 // loads, for the resource file.
-class PictureFolder
-{
+class PictureFolder {
 public:
-    explicit PictureFolder(const QString &path) : m_dir(path) {}
+    explicit PictureFolder(const QString& path) : dir(path) {}
 
-    QString filePath(const QString &fileName) const { return m_dir.filePath(fileName); }
+    QString filePath(const QString& fileName) const { return dir.filePath(fileName); }
 
     // For pictures shown on the window: colour only, no alpha.
-    bool writeOpaquePng(const QImage &image, const QString &fileName)
+    bool writeOpaquePng(const QImage& image, const QString& fileName)
     {
         return list(saveRgbPng(image, filePath(fileName)), fileName);
     }
 
     // For icons: keeps the image's own format, transparency included.
-    bool writePng(const QImage &image, const QString &fileName)
+    bool writePng(const QImage& image, const QString& fileName)
     {
         return list(image.save(filePath(fileName), "PNG"), fileName);
     }
 
     // For the icon files installed beside the program, which it never loads itself.
-    bool writeUnlisted(const QByteArray &bytes, const QString &fileName)
+    bool writeUnlisted(const QByteArray& bytes, const QString& fileName)
     {
         return reportIfNotWritten(writeFile(filePath(fileName), bytes), filePath(fileName));
     }
 
     // Lists the pictures the program loads under the prefix /pictures by their
     // plain names, so that "name@2x.png" is found beside "name.png".
-    bool writeResourceFile(const QString &fileName) const
+    bool writeResourceFile(const QString& fileName) const
     {
         QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
                           "<qresource prefix=\"/pictures\">\n";
-        for (const QString &written : m_written)
-            text += "    <file>" + written.toUtf8() + "</file>\n";
+        for (const QString& picture : listed)
+            text += "    <file>" + picture.toUtf8() + "</file>\n";
         text += "</qresource>\n</RCC>\n";
         const QString path = filePath(fileName);
         return reportIfNotWritten(writeFile(path, text), path);
     }
 
 private:
-    QDir m_dir;
-    QStringList m_written;
+    QDir dir;
+    QStringList listed;
 
-    bool list(bool written, const QString &fileName)
+    bool list(bool written, const QString& fileName)
     {
         if (reportIfNotWritten(written, filePath(fileName)))
-            m_written << fileName;
+            listed << fileName;
         return written;
     }
 };
 
-bool writeScalablePictures(PictureFolder &folder)
+bool writeScalablePictures(PictureFolder& folder)
 {
     bool ok = true;
-    for (const ScalablePicture &picture : kScalablePictures) {
+    for (const ScalablePicture& picture : scalablePictures) {
         const QString name = QString::fromLatin1(picture.name);
         ok &= folder.writeOpaquePng(picture.draw(1), name + ".png");
         ok &= folder.writeOpaquePng(picture.draw(2), name + "@2x.png");
@@ -125,11 +113,10 @@ bool writeScalablePictures(PictureFolder &folder)
 // icons of the program file want them.
 QImage sunIcon(int size)
 {
-    return std::ranges::count(kSixteenColourIconSizes, size) ? drawSixteenColourSunIcon(size)
-                                                             : drawSunIcon(size);
+    return std::ranges::count(sixteenColourIconSizes, size) ? drawSixteenColourSunIcon(size) : drawSunIcon(size);
 }
 
-QList<QImage> sunIcons(const QList<int> &sizes)
+QList<QImage> sunIcons(const QList<int>& sizes)
 {
     QList<QImage> icons;
     for (const int size : sizes)
@@ -137,17 +124,17 @@ QList<QImage> sunIcons(const QList<int> &sizes)
     return icons;
 }
 
-bool writeIcons(PictureFolder &folder)
+bool writeIcons(PictureFolder& folder)
 {
     bool ok = true;
-    for (const int size : kIconSizes) {
+    for (const int size : iconSizes) {
         const QString name = QStringLiteral("sun%1.png").arg(size);
-        if (size <= kLargestWindowIcon)
+        if (size <= largestWindowIcon)
             ok &= folder.writePng(sunIcon(size), name);
         else
             ok &= folder.writeUnlisted(pngBytes(sunIcon(size)), name);
     }
-    const QList<int> icoSizes(std::begin(kSixteenColourIconSizes), std::end(kSixteenColourIconSizes));
+    const QList<int> icoSizes(std::begin(sixteenColourIconSizes), std::end(sixteenColourIconSizes));
     ok &= folder.writeUnlisted(encodeIco(sunIcons(icoSizes)), QStringLiteral("quandrel.ico"));
     ok &= folder.writeUnlisted(encodeIcns(sunIcons(icnsSizes())), QStringLiteral("quandrel.icns"));
 #ifdef PICTUREMAKER_WITH_SVG
@@ -157,9 +144,9 @@ bool writeIcons(PictureFolder &folder)
     return ok;
 }
 
-} // namespace
+}
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // The tool never shows a window, so it needs no display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

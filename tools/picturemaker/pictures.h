@@ -24,14 +24,14 @@ QImage drawSixteenColourSunIcon(int size);
 
 // A Windows icon file holding the given 16-colour icons (as drawn by
 // drawSixteenColourSunIcon), one image per size.
-QByteArray encodeIco(const QList<QImage> &sixteenColourIcons);
+QByteArray encodeIco(const QList<QImage>& sixteenColourIcons);
 
 // The icon sizes a macOS icon file holds, and that file made of the icon drawn
 // at each of them, in that order.
 QList<int> icnsSizes();
-QByteArray encodeIcns(const QList<QImage> &icons);
+QByteArray encodeIcns(const QList<QImage>& icons);
 
 #ifdef PICTUREMAKER_WITH_SVG
 // Writes the icon as a scalable drawing; returns false when it cannot.
-bool writeSunSvg(const QString &path);
+bool writeSunSvg(const QString& path);
 #endif

@@ -22,7 +22,7 @@ namespace {
 // The sun's colours, from the dark rim to the bright middle. The 16-colour
 // palette is built from this ramp, so every colour the drawing uses is close
 // to one in the palette.
-constexpr std::array kSunRamp{
+constexpr std::array sunRamp{
     QColor(0x8a, 0x3c, 0x00), // outline
     QColor(0xd9, 0x5f, 0x00), // shaded spike
     QColor(0xff, 0x8c, 0x00), // spike
@@ -32,39 +32,39 @@ constexpr std::array kSunRamp{
     QColor(0xff, 0xf7, 0xb0), // highlight
     QColor(0xff, 0xff, 0xff), // glint
 };
-constexpr QColor kOutline = kSunRamp[0];
-constexpr QColor kSpikeShade = kSunRamp[1];
-constexpr QColor kSpike = kSunRamp[2];
-constexpr QColor kSpikeLit = kSunRamp[3];
-constexpr QColor kDiscEdge = kSunRamp[3];
-constexpr QColor kDisc = kSunRamp[4];
-constexpr QColor kDiscLit = kSunRamp[5];
-constexpr QColor kHighlight = kSunRamp[6];
-constexpr QColor kGlint = kSunRamp[7];
+constexpr QColor outlineColour = sunRamp[0];
+constexpr QColor spikeShade = sunRamp[1];
+constexpr QColor spikeColour = sunRamp[2];
+constexpr QColor spikeLit = sunRamp[3];
+constexpr QColor discEdge = sunRamp[3];
+constexpr QColor discColour = sunRamp[4];
+constexpr QColor discLit = sunRamp[5];
+constexpr QColor highlightColour = sunRamp[6];
+constexpr QColor glintColour = sunRamp[7];
 
 // Proportions of the icon's size. The valleys between spikes lie just outside
 // the disc, so even at 16 pixels the spikes are long enough to read as spikes.
-constexpr qreal kSpikeTip = 0.49;  // radius of the spikes' points
-constexpr qreal kSpikeBase = 0.31; // radius between spikes
-constexpr qreal kDiscRadius = 0.29;
+constexpr qreal spikeTip = 0.49;  // radius of the spikes' points
+constexpr qreal spikeBase = 0.31; // radius between spikes
+constexpr qreal discRadius = 0.29;
 
-constexpr int kSvgSize = 256;
+constexpr int svgSize = 256;
 // Pixels less opaque than this become the transparent palette entry.
-constexpr int kOpaqueAlpha = 128;
-constexpr int kPaletteSize = 16;
+constexpr int opaqueAlpha = 128;
+constexpr int paletteSize = 16;
 // The transparent entry, then the ramp with a midway colour between each pair.
-static_assert(1 + 2 * kSunRamp.size() - 1 == kPaletteSize);
+static_assert(1 + 2 * sunRamp.size() - 1 == paletteSize);
 
 // Small icons get fewer, broader spikes, which stay spiky when so few pixels
 // draw them.
-constexpr int kTinySize = 16;
-constexpr int kSmallSize = 32;
+constexpr int tinySize = 16;
+constexpr int smallSize = 32;
 
 int spikeCount(int size)
 {
-    if (size <= kTinySize)
+    if (size <= tinySize)
         return 8;
-    if (size <= kSmallSize)
+    if (size <= smallSize)
         return 12;
     return 16;
 }
@@ -77,7 +77,7 @@ QPainterPath spikedRim(int size)
     for (int i = 0; i < 2 * spikes; ++i) {
         // Alternate between a spike's point and the valley after it; start at
         // the top so the sun is symmetric about its vertical axis.
-        const qreal radius = size * (i % 2 == 0 ? kSpikeTip : kSpikeBase);
+        const qreal radius = size * (i % 2 == 0 ? spikeTip : spikeBase);
         const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / spikes;
         const QPointF point = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
         if (i == 0)
@@ -89,48 +89,48 @@ QPainterPath spikedRim(int size)
     return rim;
 }
 
-void paintSun(QPainter &painter, int size)
+void paintSun(QPainter& painter, int size)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(size / 2.0, size / 2.0);
     // At least one pixel, so the outline survives at 16 pixels.
     const qreal outlineWidth = std::max(1.0, size / 36.0);
-    const QPen outlinePen(kOutline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen outlinePen(outlineColour, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
-    QRadialGradient spikeFill(centre, size * kSpikeTip, centre - QPointF(size, size) * 0.15);
-    spikeFill.setColorAt(0.0, kSpikeLit);
-    spikeFill.setColorAt(0.7, kSpike);
-    spikeFill.setColorAt(1.0, kSpikeShade);
+    QRadialGradient spikeFill(centre, size * spikeTip, centre - QPointF(size, size) * 0.15);
+    spikeFill.setColorAt(0.0, spikeLit);
+    spikeFill.setColorAt(0.7, spikeColour);
+    spikeFill.setColorAt(1.0, spikeShade);
     // At the smallest size an outline would swallow the spikes whole.
-    painter.setPen(size <= kTinySize ? QPen(Qt::NoPen) : outlinePen);
+    painter.setPen(size <= tinySize ? QPen(Qt::NoPen) : outlinePen);
     painter.setBrush(spikeFill);
     painter.drawPath(spikedRim(size));
     painter.setPen(outlinePen);
 
     // Lit from the upper left, like the rest of the game's pictures.
-    const qreal discRadius = size * kDiscRadius;
-    QRadialGradient discFill(centre, discRadius, centre - QPointF(discRadius, discRadius) * 0.45);
-    discFill.setColorAt(0.0, kGlint);
-    discFill.setColorAt(0.12, kHighlight);
-    discFill.setColorAt(0.4, kDiscLit);
-    discFill.setColorAt(0.75, kDisc);
-    discFill.setColorAt(1.0, kDiscEdge);
+    const qreal discPixels = size * discRadius;
+    QRadialGradient discFill(centre, discPixels, centre - QPointF(discPixels, discPixels) * 0.45);
+    discFill.setColorAt(0.0, glintColour);
+    discFill.setColorAt(0.12, highlightColour);
+    discFill.setColorAt(0.4, discLit);
+    discFill.setColorAt(0.75, discColour);
+    discFill.setColorAt(1.0, discEdge);
     painter.setBrush(discFill);
-    painter.drawEllipse(centre, discRadius, discRadius);
+    painter.drawEllipse(centre, discPixels, discPixels);
 }
 
 QList<QRgb> sixteenColourPalette()
 {
     QList<QRgb> palette{qRgba(0, 0, 0, 0)};
-    for (size_t i = 0; i < kSunRamp.size(); ++i) {
-        palette << kSunRamp[i].rgb();
-        if (i + 1 < kSunRamp.size())
-            palette << mixColours(kSunRamp[i], kSunRamp[i + 1], 0.5).rgb();
+    for (size_t i = 0; i < sunRamp.size(); ++i) {
+        palette << sunRamp[i].rgb();
+        if (i + 1 < sunRamp.size())
+            palette << mixColours(sunRamp[i], sunRamp[i + 1], 0.5).rgb();
     }
     return palette;
 }
 
-int nearestOpaqueEntry(const QList<QRgb> &palette, QRgb colour)
+int nearestOpaqueEntry(const QList<QRgb>& palette, QRgb colour)
 {
     int nearest = 1;
     int nearestDistance = INT_MAX;
@@ -147,22 +147,22 @@ int nearestOpaqueEntry(const QList<QRgb> &palette, QRgb colour)
     return nearest;
 }
 
-void appendLittleEndian16(QByteArray &bytes, quint16 value)
+void appendLittleEndian16(QByteArray& bytes, quint16 value)
 {
     const quint16 le = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&le), sizeof le);
+    bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-void appendLittleEndian32(QByteArray &bytes, quint32 value)
+void appendLittleEndian32(QByteArray& bytes, quint32 value)
 {
     const quint32 le = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&le), sizeof le);
+    bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
 // One icon as the ICO format stores it: a 4-bit bitmap without its file header,
 // whose stated height counts the colour rows and the transparency mask's rows,
 // both stored bottom row first with each row padded to four bytes.
-QByteArray encodeIcoBitmap(const QImage &icon)
+QByteArray encodeIcoBitmap(const QImage& icon)
 {
     const int width = icon.width();
     const int height = icon.height();
@@ -179,11 +179,11 @@ QByteArray encodeIcoBitmap(const QImage &icon)
     appendLittleEndian32(bytes, quint32((colourRowBytes + maskRowBytes) * height));
     appendLittleEndian32(bytes, 0); // horizontal resolution, unused
     appendLittleEndian32(bytes, 0); // vertical resolution, unused
-    appendLittleEndian32(bytes, kPaletteSize);
+    appendLittleEndian32(bytes, paletteSize);
     appendLittleEndian32(bytes, 0); // all colours matter
 
     const QList<QRgb> palette = icon.colorTable();
-    for (int i = 0; i < kPaletteSize; ++i) {
+    for (int i = 0; i < paletteSize; ++i) {
         const QRgb colour = i < palette.size() ? palette[i] : 0;
         bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
         bytes.append('\0');
@@ -207,7 +207,7 @@ QByteArray encodeIcoBitmap(const QImage &icon)
     return bytes;
 }
 
-} // namespace
+}
 
 QImage drawSunIcon(int size)
 {
@@ -228,18 +228,16 @@ QImage drawSixteenColourSunIcon(int size)
     for (int y = 0; y < full.height(); ++y) {
         for (int x = 0; x < full.width(); ++x) {
             const QRgb colour = full.pixel(x, y);
-            reduced.setPixel(x, y,
-                             qAlpha(colour) < kOpaqueAlpha ? 0
-                                                           : nearestOpaqueEntry(palette, colour));
+            reduced.setPixel(x, y, qAlpha(colour) < opaqueAlpha ? 0 : nearestOpaqueEntry(palette, colour));
         }
     }
     return reduced;
 }
 
-QByteArray encodeIco(const QList<QImage> &sixteenColourIcons)
+QByteArray encodeIco(const QList<QImage>& sixteenColourIcons)
 {
-    constexpr int kHeaderBytes = 6;
-    constexpr int kDirectoryEntryBytes = 16;
+    constexpr int headerBytes = 6;
+    constexpr int directoryEntryBytes = 16;
     QByteArray header;
     appendLittleEndian16(header, 0); // reserved
     appendLittleEndian16(header, 1); // an icon, not a cursor
@@ -247,34 +245,34 @@ QByteArray encodeIco(const QList<QImage> &sixteenColourIcons)
 
     QByteArray directory;
     QByteArray bitmaps;
-    quint32 offset = kHeaderBytes + kDirectoryEntryBytes * sixteenColourIcons.size();
-    for (const QImage &icon : sixteenColourIcons) {
+    quint32 offset = quint32(headerBytes + directoryEntryBytes * sixteenColourIcons.size());
+    for (const QImage& icon : sixteenColourIcons) {
         const QByteArray bitmap = encodeIcoBitmap(icon);
         // A size of 256 would be stored as 0; the icons here are far smaller.
         directory.append(char(icon.width())).append(char(icon.height()));
-        directory.append(char(kPaletteSize)).append('\0');
+        directory.append(char(paletteSize)).append('\0');
         appendLittleEndian16(directory, 1); // planes
         appendLittleEndian16(directory, 4); // bits per pixel
         appendLittleEndian32(directory, quint32(bitmap.size()));
         appendLittleEndian32(directory, offset);
-        offset += bitmap.size();
+        offset += quint32(bitmap.size());
         bitmaps += bitmap;
     }
     return header + directory + bitmaps;
 }
 
 #ifdef PICTUREMAKER_WITH_SVG
-bool writeSunSvg(const QString &path)
+bool writeSunSvg(const QString& path)
 {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(QSize(kSvgSize, kSvgSize));
-    svg.setViewBox(QRect(0, 0, kSvgSize, kSvgSize));
+    svg.setSize(QSize(svgSize, svgSize));
+    svg.setViewBox(QRect(0, 0, svgSize, svgSize));
     svg.setTitle(QStringLiteral("Quandrel"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    paintSun(painter, kSvgSize);
+    paintSun(painter, svgSize);
     return painter.end();
 }
 #endif

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr QSize kTileSize{37, 37};
-constexpr qreal kCentreX = 18.5;
-constexpr qreal kOutlineWidth = 1.0;
+constexpr QSize tileSize{37, 37};
+constexpr qreal centreX = 18.5;
+constexpr qreal outlineWidth = 1.0;
 
 // Gives each tile a white canvas and a painter in tile coordinates.
-QImage drawTile(int scale, const std::function<void(QPainter &)> &drawSymbol)
+QImage drawTile(int scale, const std::function<void(QPainter&)>& drawSymbol)
 {
-    QImage canvas = makeCanvas(kTileSize, scale, Qt::white);
+    QImage canvas = makeCanvas(tileSize, scale, Qt::white);
     QPainter painter;
     beginSmoothPainting(painter, canvas);
     drawSymbol(painter);
@@ -27,15 +27,13 @@ QImage drawTile(int scale, const std::function<void(QPainter &)> &drawSymbol)
     return canvas;
 }
 
-void outline(QPainter &painter, const QPainterPath &shape, QColor colour)
+void outline(QPainter& painter, const QPainterPath& shape, QColor colour)
 {
-    painter.strokePath(shape, QPen(colour, kOutlineWidth, Qt::SolidLine, Qt::RoundCap,
-                                   Qt::RoundJoin));
+    painter.strokePath(shape, QPen(colour, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A soft white sheen near the upper left, so the symbols look rounded.
-void addSheen(QPainter &painter, const QPainterPath &shape, QPointF centre, qreal radius,
-              int alpha)
+void addSheen(QPainter& painter, const QPainterPath& shape, QPointF centre, qreal radius, int alpha)
 {
     QRadialGradient sheen(centre, radius);
     sheen.setColorAt(0.0, QColor(255, 255, 255, alpha));
@@ -46,13 +44,13 @@ void addSheen(QPainter &painter, const QPainterPath &shape, QPointF centre, qrea
 QPainterPath heartShape()
 {
     QPainterPath heart;
-    heart.moveTo(kCentreX, 34.5);
+    heart.moveTo(centreX, 34.5);
     heart.cubicTo(8.0, 27.0, 2.5, 20.0, 2.5, 12.5);
     heart.cubicTo(2.5, 6.0, 6.5, 2.5, 11.0, 2.5);
-    heart.cubicTo(14.5, 2.5, 17.2, 4.8, kCentreX, 8.5);
+    heart.cubicTo(14.5, 2.5, 17.2, 4.8, centreX, 8.5);
     heart.cubicTo(19.8, 4.8, 22.5, 2.5, 26.0, 2.5);
     heart.cubicTo(30.5, 2.5, 34.5, 6.0, 34.5, 12.5);
-    heart.cubicTo(34.5, 20.0, 29.0, 27.0, kCentreX, 34.5);
+    heart.cubicTo(34.5, 20.0, 29.0, 27.0, centreX, 34.5);
     heart.closeSubpath();
     return heart;
 }
@@ -60,7 +58,7 @@ QPainterPath heartShape()
 QPainterPath spadeShape()
 {
     QPainterPath spade;
-    spade.moveTo(kCentreX, 2.0);
+    spade.moveTo(centreX, 2.0);
     spade.cubicTo(22.0, 8.0, 34.5, 12.5, 34.5, 21.0);
     spade.cubicTo(34.5, 26.0, 31.0, 29.0, 27.0, 29.0);
     spade.cubicTo(24.0, 29.0, 21.5, 27.5, 20.2, 25.5);
@@ -70,21 +68,21 @@ QPainterPath spadeShape()
     spade.cubicTo(14.0, 33.0, 16.2, 29.5, 16.8, 25.5);
     spade.cubicTo(15.5, 27.5, 13.0, 29.0, 10.0, 29.0);
     spade.cubicTo(6.0, 29.0, 2.5, 26.0, 2.5, 21.0);
-    spade.cubicTo(2.5, 12.5, 15.0, 8.0, kCentreX, 2.0);
+    spade.cubicTo(2.5, 12.5, 15.0, 8.0, centreX, 2.0);
     spade.closeSubpath();
     return spade;
 }
 
 QPolygonF diamondShape()
 {
-    return {{kCentreX, 1.5}, {33.0, 18.5}, {kCentreX, 35.5}, {4.0, 18.5}};
+    return {{centreX, 1.5}, {33.0, 18.5}, {centreX, 35.5}, {4.0, 18.5}};
 }
 
-} // namespace
+}
 
 QImage drawHeartTile(int scale)
 {
-    return drawTile(scale, [](QPainter &painter) {
+    return drawTile(scale, [](QPainter& painter) {
         const QPainterPath heart = heartShape();
         QRadialGradient body(QPointF(12.0, 11.0), 27.0, QPointF(11.0, 9.0));
         body.setColorAt(0.0, QColor(0xe6, 0xb0, 0x80));
@@ -99,11 +97,10 @@ QImage drawHeartTile(int scale)
 
 QImage drawSpadeTile(int scale)
 {
-    return drawTile(scale, [](QPainter &painter) {
+    return drawTile(scale, [](QPainter& painter) {
         const QPainterPath spade = spadeShape();
         // Diagonal bands, each running from a light to a dark shade of its colour.
-        struct Band
-        {
+        struct Band {
             QColor light, dark;
         };
         const Band bands[]{
@@ -115,7 +112,7 @@ QImage drawSpadeTile(int scale)
         const qreal bandWidth = 1.0 / std::size(bands);
         QLinearGradient banded(QPointF(10.0, 10.0), QPointF(31.0, 31.0));
         qreal bandStart = 0.0;
-        for (const Band &band : bands) {
+        for (const Band& band : bands) {
             banded.setColorAt(bandStart, band.light);
             // A hair's breadth before the next band, for a crisp edge between them.
             banded.setColorAt(bandStart + bandWidth - 0.001, band.dark);
@@ -129,12 +126,12 @@ QImage drawSpadeTile(int scale)
 
 QImage drawDiamondTile(int scale)
 {
-    return drawTile(scale, [](QPainter &painter) {
+    return drawTile(scale, [](QPainter& painter) {
         const QPolygonF corners = diamondShape();
-        const QPointF centre(kCentreX, 18.5);
+        const QPointF centre(centreX, 18.5);
         // Four facets, lit from the upper left like a cut stone.
-        const QColor facets[]{QColor(0x5c, 0xa8, 0xff), QColor(0x1e, 0x62, 0xd8),
-                              QColor(0x0c, 0x34, 0x9a), QColor(0x2a, 0x7c, 0xf0)};
+        const QColor facets[]{QColor(0x5c, 0xa8, 0xff), QColor(0x1e, 0x62, 0xd8), QColor(0x0c, 0x34, 0x9a),
+                              QColor(0x2a, 0x7c, 0xf0)};
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < corners.size(); ++i) {
             painter.setBrush(facets[i]);
@@ -146,7 +143,7 @@ QImage drawDiamondTile(int scale)
 
         // The gloss: a bright curved reflection across the upper half.
         QPainterPath gloss;
-        gloss.moveTo(kCentreX, 2.5);
+        gloss.moveTo(centreX, 2.5);
         gloss.lineTo(5.5, 18.5);
         gloss.cubicTo(12.0, 14.0, 20.0, 11.0, 29.5, 14.0);
         gloss.closeSubpath();

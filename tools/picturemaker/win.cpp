@@ -12,44 +12,44 @@
 
 namespace {
 
-constexpr QSize kWinSize{400, 261};
+constexpr QSize winSize{400, 261};
 
 // The portrait stands right of centre, leaving the lower left for the
 // congratulations; it is drawn in coordinates whose origin is between the eyes.
-constexpr QPointF kEyesCentre{288, 116};
+constexpr QPointF eyesCentre{288, 116};
 
-constexpr QColor kSkin{0xf8, 0xd5, 0xbb};
-constexpr QColor kSkinShade{0xe2, 0xa8, 0x88};
-constexpr QColor kHair{0x8a, 0x44, 0x1c};
-constexpr QColor kHairDark{0x4a, 0x20, 0x0c};
-constexpr QColor kHairShine{0xc8, 0x7a, 0x3e};
-constexpr QColor kDress{0xf2, 0x5c, 0x78};
-constexpr QColor kDressShade{0xb8, 0x2e, 0x52};
-constexpr QColor kInk{0x3a, 0x1c, 0x10}; // lines of the eyes and brows
-constexpr QColor kIris{0x3e, 0x8a, 0x5a};
-constexpr QColor kLip{0xd8, 0x40, 0x58};
-constexpr QColor kMouth{0x7a, 0x16, 0x26};
+constexpr QColor skinColour{0xf8, 0xd5, 0xbb};
+constexpr QColor skinShade{0xe2, 0xa8, 0x88};
+constexpr QColor hairColour{0x8a, 0x44, 0x1c};
+constexpr QColor hairDark{0x4a, 0x20, 0x0c};
+constexpr QColor hairShine{0xc8, 0x7a, 0x3e};
+constexpr QColor dressColour{0xf2, 0x5c, 0x78};
+constexpr QColor dressShade{0xb8, 0x2e, 0x52};
+constexpr QColor ink{0x3a, 0x1c, 0x10}; // lines of the eyes and brows
+constexpr QColor irisColour{0x3e, 0x8a, 0x5a};
+constexpr QColor lipColour{0xd8, 0x40, 0x58};
+constexpr QColor mouthColour{0x7a, 0x16, 0x26};
 
-constexpr qreal kEyeSize = 1.15; // larger than life, as drawn faces are
-constexpr QColor kGold{0xf0, 0xc0, 0x40};
-constexpr QColor kFlower{0xff, 0xf0, 0x80};
-constexpr QColor kFlowerHeart{0xf0, 0x8a, 0x20};
-constexpr QColor kPendant{0x2a, 0x7c, 0xf0};
+constexpr qreal eyeSize = 1.15; // larger than life, as drawn faces are
+constexpr QColor gold{0xf0, 0xc0, 0x40};
+constexpr QColor flower{0xff, 0xf0, 0x80};
+constexpr QColor flowerHeart{0xf0, 0x8a, 0x20};
+constexpr QColor pendantColour{0x2a, 0x7c, 0xf0};
 
-constexpr QColor kWaveLight{0x7c, 0xc4, 0xff};
-constexpr QColor kWaveDark{0x12, 0x3c, 0x9c};
-constexpr int kWaveRows = 13;
-constexpr qreal kWaveSpacing = 22;
-constexpr qreal kWaveAmplitude = 6;
-constexpr qreal kWaveLength = 90;
+constexpr QColor waveLight{0x7c, 0xc4, 0xff};
+constexpr QColor waveDark{0x12, 0x3c, 0x9c};
+constexpr int waveRows = 13;
+constexpr qreal waveSpacing = 22;
+constexpr qreal waveAmplitude = 6;
+constexpr qreal waveLength = 90;
 
-constexpr QPointF kCongratulationsBaseline{10, 246};
-constexpr QColor kLettering{0xff, 0xe8, 0x6a};
-constexpr QColor kLetteringOutline{0x0e, 0x22, 0x5a};
+constexpr QPointF congratulationsBaseline{10, 246};
+constexpr QColor lettering{0xff, 0xe8, 0x6a};
+constexpr QColor letteringOutline{0x0e, 0x22, 0x5a};
 
 // A path symmetric about x = 0: `rightHalf` runs from the top of the axis down
 // the right side back to the axis; its mirror image closes the shape.
-QPainterPath mirrored(const QPainterPath &rightHalf)
+QPainterPath mirrored(const QPainterPath& rightHalf)
 {
     QPainterPath leftHalf = QTransform::fromScale(-1, 1).map(rightHalf).toReversed();
     QPainterPath whole = rightHalf;
@@ -58,30 +58,29 @@ QPainterPath mirrored(const QPainterPath &rightHalf)
     return whole;
 }
 
-void drawWaves(QPainter &painter)
+void drawWaves(QPainter& painter)
 {
-    const qreal width = kWinSize.width();
-    for (int row = -1; row < kWaveRows; ++row) {
-        const qreal baseY = row * kWaveSpacing;
+    const qreal width = winSize.width();
+    for (int row = -1; row < waveRows; ++row) {
+        const qreal baseY = row * waveSpacing;
         // Each row shifts its wave a little, so the crests drift diagonally.
         const qreal phase = row * 0.9;
         QPainterPath crest;
         for (qreal x = 0; x <= width; x += 2) {
-            const qreal angle = 2 * std::numbers::pi * x / kWaveLength + phase;
-            const QPointF point(x, baseY + kWaveAmplitude * std::sin(angle));
+            const qreal angle = 2 * std::numbers::pi * x / waveLength + phase;
+            const QPointF point(x, baseY + waveAmplitude * std::sin(angle));
             if (x == 0)
                 crest.moveTo(point);
             else
                 crest.lineTo(point);
         }
         QPainterPath band = crest;
-        band.lineTo(width, kWinSize.height());
-        band.lineTo(0, kWinSize.height());
+        band.lineTo(width, winSize.height());
+        band.lineTo(0, winSize.height());
         band.closeSubpath();
-        const double depth = double(row + 1) / kWaveRows;
+        const double depth = double(row + 1) / waveRows;
         // Alternate rows are a shade apart so the bands read as separate waves.
-        const QColor colour =
-            mixColours(kWaveLight, kWaveDark, depth * 0.8 + (row % 2 == 0 ? 0.0 : 0.12));
+        const QColor colour = mixColours(waveLight, waveDark, depth * 0.8 + (row % 2 == 0 ? 0.0 : 0.12));
         painter.fillPath(band, colour);
         painter.strokePath(crest, QPen(QColor(255, 255, 255, 90), 1.5));
     }
@@ -170,16 +169,16 @@ QPainterPath frontHairShape()
 QBrush hairBrush()
 {
     QLinearGradient gradient(QPointF(-40, -64), QPointF(40, 100));
-    gradient.setColorAt(0.0, kHair);
-    gradient.setColorAt(1.0, kHairDark);
+    gradient.setColorAt(0.0, hairColour);
+    gradient.setColorAt(1.0, hairDark);
     return gradient;
 }
 
 // A few lighter strands give the hair some flow.
-void drawHairStrands(QPainter &painter)
+void drawHairStrands(QPainter& painter)
 {
-    const QPen strand(QColor(kHairShine.red(), kHairShine.green(), kHairShine.blue(), 150), 1.6,
-                      Qt::SolidLine, Qt::RoundCap);
+    const QPen strand(QColor(hairShine.red(), hairShine.green(), hairShine.blue(), 150), 1.6, Qt::SolidLine,
+                      Qt::RoundCap);
     painter.setPen(strand);
     painter.setBrush(Qt::NoBrush);
     QPainterPath strands;
@@ -197,13 +196,13 @@ void drawHairStrands(QPainter &painter)
     painter.drawPath(strands);
 }
 
-void drawEye(QPainter &painter, qreal centreX)
+void drawEye(QPainter& painter, qreal centreX)
 {
     // Drawn for the right eye; the left one is its mirror image.
     const qreal side = centreX < 0 ? -1 : 1;
     painter.save();
     painter.translate(centreX, 0);
-    painter.scale(side * kEyeSize, kEyeSize);
+    painter.scale(side * eyeSize, eyeSize);
 
     QPainterPath eye;
     eye.moveTo(-9, 1);
@@ -213,13 +212,13 @@ void drawEye(QPainter &painter, qreal centreX)
     painter.save();
     painter.setClipPath(eye);
     QRadialGradient iris(QPointF(0, 0), 5.5);
-    iris.setColorAt(0.0, kIris.lighter(140));
-    iris.setColorAt(0.8, kIris);
-    iris.setColorAt(1.0, kIris.darker(180));
+    iris.setColorAt(0.0, irisColour.lighter(140));
+    iris.setColorAt(0.8, irisColour);
+    iris.setColorAt(1.0, irisColour.darker(180));
     painter.setPen(Qt::NoPen);
     painter.setBrush(iris);
     painter.drawEllipse(QPointF(0, -0.5), 5.5, 5.5);
-    painter.setBrush(kInk);
+    painter.setBrush(ink);
     painter.drawEllipse(QPointF(0, -0.5), 2.5, 2.5);
     painter.restore();
     painter.setPen(Qt::NoPen);
@@ -232,21 +231,21 @@ void drawEye(QPainter &painter, qreal centreX)
     lid.moveTo(-9, 1);
     lid.cubicTo(-5, -6, 5, -7, 10, -1);
     lid.lineTo(13, -4);
-    painter.strokePath(lid, QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(lid, QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath brow;
     brow.moveTo(-9, -11);
     brow.quadTo(2, -17, 12, -11);
-    painter.strokePath(brow, QPen(kHairDark, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(brow, QPen(hairDark, 2.2, Qt::SolidLine, Qt::RoundCap));
     painter.restore();
 }
 
-void drawMouth(QPainter &painter)
+void drawMouth(QPainter& painter)
 {
     QPainterPath mouth;
     mouth.moveTo(-14, 31);
     mouth.cubicTo(-6, 34, 6, 34, 14, 31);
     mouth.cubicTo(9, 44, -9, 44, -14, 31);
-    painter.fillPath(mouth, kMouth);
+    painter.fillPath(mouth, mouthColour);
     painter.save();
     painter.setClipPath(mouth);
     painter.setPen(Qt::NoPen);
@@ -255,16 +254,16 @@ void drawMouth(QPainter &painter)
     painter.setBrush(QColor(0xe8, 0x70, 0x80));
     painter.drawEllipse(QPointF(0, 44), 8, 5);
     painter.restore();
-    painter.strokePath(mouth, QPen(kLip, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(mouth, QPen(lipColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void drawFace(QPainter &painter)
+void drawFace(QPainter& painter)
 {
     const QPainterPath face = faceShape();
     QRadialGradient skin(QPointF(-8, -6), 60);
-    skin.setColorAt(0.0, kSkin.lighter(104));
-    skin.setColorAt(0.7, kSkin);
-    skin.setColorAt(1.0, kSkinShade);
+    skin.setColorAt(0.0, skinColour.lighter(104));
+    skin.setColorAt(0.7, skinColour);
+    skin.setColorAt(1.0, skinShade);
     painter.fillPath(face, skin);
 
     for (const qreal cheekX : {-24.0, 24.0}) {
@@ -279,54 +278,54 @@ void drawFace(QPainter &painter)
     QPainterPath nose;
     nose.moveTo(1, 8);
     nose.quadTo(6, 19, 1, 21);
-    painter.strokePath(nose, QPen(kSkinShade.darker(115), 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(nose, QPen(skinShade.darker(115), 1.4, Qt::SolidLine, Qt::RoundCap));
     drawMouth(painter);
 }
 
 // A thin chain with a blue diamond, like the game's third tile.
-void drawNecklace(QPainter &painter)
+void drawNecklace(QPainter& painter)
 {
     QPainterPath chain;
     chain.moveTo(-17, 74);
     chain.cubicTo(-12, 90, 12, 90, 17, 74);
-    painter.strokePath(chain, QPen(kGold, 1.0));
+    painter.strokePath(chain, QPen(gold, 1.0));
     const QPolygonF pendant{{0, 86}, {4, 91}, {0, 97}, {-4, 91}};
-    painter.setPen(QPen(kGold.darker(140), 0.8));
-    painter.setBrush(kPendant);
+    painter.setPen(QPen(gold.darker(140), 0.8));
+    painter.setBrush(pendantColour);
     painter.drawPolygon(pendant);
 }
 
-void drawHairFlower(QPainter &painter, QPointF centre)
+void drawHairFlower(QPainter& painter, QPointF centre)
 {
-    constexpr int kPetals = 5;
+    constexpr int petals = 5;
     painter.save();
     painter.translate(centre);
-    painter.setPen(QPen(kFlowerHeart.darker(130), 0.8));
-    painter.setBrush(kFlower);
-    for (int petal = 0; petal < kPetals; ++petal) {
+    painter.setPen(QPen(flowerHeart.darker(130), 0.8));
+    painter.setBrush(flower);
+    for (int petal = 0; petal < petals; ++petal) {
         painter.drawEllipse(QPointF(0, -5), 3.6, 5.0);
-        painter.rotate(360.0 / kPetals);
+        painter.rotate(360.0 / petals);
     }
-    painter.setBrush(kFlowerHeart);
+    painter.setBrush(flowerHeart);
     painter.drawEllipse(QPointF(0, 0), 2.6, 2.6);
     painter.restore();
 }
 
-void drawPortrait(QPainter &painter)
+void drawPortrait(QPainter& painter)
 {
     painter.save();
-    painter.translate(kEyesCentre);
+    painter.translate(eyesCentre);
     painter.fillPath(backHairShape(), hairBrush());
 
     QLinearGradient skinDown(QPointF(0, 30), QPointF(0, 146));
-    skinDown.setColorAt(0.0, kSkinShade);
-    skinDown.setColorAt(0.4, kSkin);
+    skinDown.setColorAt(0.0, skinShade);
+    skinDown.setColorAt(0.4, skinColour);
     painter.fillPath(bodyShape(), skinDown);
     painter.fillPath(neckShape(), skinDown);
 
     QLinearGradient dress(QPointF(-100, 80), QPointF(100, 146));
-    dress.setColorAt(0.0, kDress);
-    dress.setColorAt(1.0, kDressShade);
+    dress.setColorAt(0.0, dressColour);
+    dress.setColorAt(1.0, dressShade);
     painter.fillPath(dressShape(), dress);
 
     drawNecklace(painter);
@@ -339,16 +338,15 @@ void drawPortrait(QPainter &painter)
 }
 
 // Four-pointed twinkles that make the empty sea festive.
-void drawSparkles(QPainter &painter)
+void drawSparkles(QPainter& painter)
 {
-    struct Sparkle
-    {
+    struct Sparkle {
         QPointF centre;
         qreal radius;
     };
-    constexpr Sparkle kSparkles[]{{{34, 96}, 7},   {{150, 84}, 5},  {{96, 128}, 9},
-                                  {{182, 160}, 6}, {{40, 176}, 5}, {{214, 64}, 4}};
-    for (const Sparkle &sparkle : kSparkles) {
+    constexpr Sparkle sparkles[]{{{34, 96}, 7},   {{150, 84}, 5}, {{96, 128}, 9},
+                                 {{182, 160}, 6}, {{40, 176}, 5}, {{214, 64}, 4}};
+    for (const Sparkle& sparkle : sparkles) {
         const QPointF c = sparkle.centre;
         const qreal r = sparkle.radius;
         // The waist is narrow so the points look sharp.
@@ -363,18 +361,16 @@ void drawSparkles(QPainter &painter)
     }
 }
 
-void drawLettering(QPainter &painter, const QFont &font, const QString &text,
-                   QPointF baselineCentre)
+void drawLettering(QPainter& painter, const QFont& font, const QString& text, QPointF baselineCentre)
 {
-    drawOutlined(painter, centredText(font, text, baselineCentre), kLettering, kLetteringOutline,
-                 2.0);
+    drawOutlined(painter, centredText(font, text, baselineCentre), lettering, letteringOutline, 2.0);
 }
 
-} // namespace
+}
 
 QImage drawWin(int scale)
 {
-    QImage canvas = makeCanvas(kWinSize, scale, kWaveLight);
+    QImage canvas = makeCanvas(winSize, scale, waveLight);
     QPainter painter;
     beginSmoothPainting(painter, canvas);
     drawWaves(painter);
@@ -388,9 +384,9 @@ QImage drawWin(int scale)
     drawLettering(painter, dare, QStringLiteral("Try again..."), {300, 22});
     drawLettering(painter, dare, QStringLiteral("bet your luck won't last!"), {300, 41});
     QPainterPath congratulations;
-    congratulations.addText(kCongratulationsBaseline, pictureFont(FontFace::SerifBoldItalic, 27),
+    congratulations.addText(congratulationsBaseline, pictureFont(FontFace::SerifBoldItalic, 27),
                             QStringLiteral("Congratulations!"));
-    drawOutlined(painter, congratulations, kLettering, kLetteringOutline, 2.5);
+    drawOutlined(painter, congratulations, lettering, letteringOutline, 2.5);
     painter.end();
     return canvas;
 }
