@@ -33,29 +33,41 @@ void Board::swap(int i, int r)
     cell(i) = saved;
 }
 
-int linePosition(Mode mode, int p, int k, int n)
+Mode otherMode(Mode mode)
 {
-    return mode == Mode::row ? (p - 1) * n + 1 + k : p + k * n;
+    return mode == Mode::row ? Mode::column : Mode::row;
+}
+
+int lineOfCell(Mode mode, int i, int n)
+{
+    return mode == Mode::row ? (i - 1) / n + 1 : (i - 1) % n + 1;
+}
+
+std::vector<int> cellsOfLine(Mode mode, int p, int n)
+{
+    std::vector<int> cells;
+    for (int k = 0; k < n; ++k)
+        cells.push_back(mode == Mode::row ? (p - 1) * n + 1 + k : p + k * n);
+    return cells;
 }
 
 void Board::shift(Mode mode, int p)
 {
-    const int n = side;
-    auto at = [&](int k) -> std::int16_t& { return cell(linePosition(mode, p, k, n)); };
-    const std::int16_t saved = at(n - 1);
-    for (int k = n - 1; k >= 1; --k)
-        at(k) = at(k - 1);
-    at(0) = saved;
+    const std::vector<int> line = cellsOfLine(mode, p, side);
+    const std::int16_t saved = cell(line.back());
+    for (std::size_t k = line.size() - 1; k >= 1; --k)
+        cell(line[k]) = cell(line[k - 1]);
+    cell(line.front()) = saved;
 }
 
 int Board::matchesWithLineStart(Mode mode) const
 {
-    const int n = side;
     int matches = 0;
-    for (int p = 1; p <= n; ++p) {
-        const std::int16_t v = cell(linePosition(mode, p, 0, n));
-        for (int k = 0; k < n; ++k)
-            if (cell(linePosition(mode, p, k, n)) == v)
+    for (int p = 1; p <= side; ++p) {
+        const std::vector<int> line = cellsOfLine(mode, p, side);
+        const std::int16_t v = cell(line.front());
+        for (int i : line)
+            if (cell(i) == v)
                 ++matches;
     }
     return matches;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Which kind of line is selected: mode 1 selects rows, mode 2 columns.
 enum class Mode : std::int16_t { row = 1, column = 2 };
@@ -40,5 +41,11 @@ private:
     std::array<std::int16_t, places> cells{};
 };
 
-// Position of the k-th cell (0-based) of line p: rows run left to right, columns top to bottom.
-int linePosition(Mode mode, int p, int k, int n);
+// Which kind of line the other mode selects.
+Mode otherMode(Mode mode);
+
+// The line of that kind (1 to n) that cell i lies on, on a board of side n.
+int lineOfCell(Mode mode, int i, int n);
+// The n cells of line p, rows left to right, columns top to bottom: row r holds
+// cells (r-1)n+1 to rn, column c holds c, c+n, c+2n...
+std::vector<int> cellsOfLine(Mode mode, int p, int n);

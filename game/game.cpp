@@ -4,15 +4,12 @@
 
 #include "play_clock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int minutesPerHour = 60;
 constexpr int secondsPerMinute = 60;
-
-Mode otherMode(Mode mode)
-{
-    return mode == Mode::row ? Mode::column : Mode::row;
-}
 
 }
 
@@ -89,19 +86,9 @@ void Game::pointerMove(int i)
 {
     if (s.locked)
         return;
-    const int n = s.board.side;
-    if (s.mode == Mode::row) {
-        if (s.curline != 1 && 0 < i && i <= n)
-            select(1);
-        else if (s.curline != 2 && n < i && i <= 2 * n)
-            select(2);
-        else if (s.curline != 3 && 2 * n < i && i <= n * n)
-            select(3);
-    } else {
-        const int column = i % n == 0 ? n : i % n;
-        if (column != s.curline)
-            select(column);
-    }
+    const int line = lineOfCell(s.mode, i, s.board.side);
+    if (line != s.curline)
+        select(line);
 }
 
 void Game::select(int line)
@@ -139,17 +126,12 @@ void Game::switchMode()
 // A shifted row is redrawn from its right end, a shifted column from its top.
 void Game::shiftSelectedLine()
 {
-    const int n = s.board.side;
-    const int p = s.curline;
-    auto position = [&](int k) { return linePosition(s.mode, p, k, n); };
-    s.board.shift(s.mode, p);
-    if (s.mode == Mode::row) {
-        for (int k = n - 1; k >= 0; --k)
-            showCell(position(k));
-    } else {
-        for (int k = 0; k < n; ++k)
-            showCell(position(k));
-    }
+    std::vector<int> line = cellsOfLine(s.mode, s.curline, s.board.side);
+    s.board.shift(s.mode, s.curline);
+    if (s.mode == Mode::row)
+        std::reverse(line.begin(), line.end());
+    for (int i : line)
+        showCell(i);
 }
 
 void Game::showCell(int i)

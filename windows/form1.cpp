@@ -37,7 +37,9 @@ const QPoint gambarOrigin(160, 32);
 constexpr int gambarSpacing = 40;
 constexpr int boxSize = 41;
 
-// Inside the board frame: tiles every 48 pixels from 8, bars every 48 from 0.
+// The board is three tiles a side. Inside its frame: tiles every 48 pixels from
+// 8, bars every 48 from 0.
+constexpr int boardSide = 3;
 constexpr int boardInside = 149;
 constexpr int tileMargin = 8;
 constexpr int linePitch = 48;
@@ -206,7 +208,9 @@ void Form1::buildBoard()
         blokv[c]->setObjectName(QString("blokv(%1)").arg(c));
     }
     for (int i = 1; i <= 9; ++i) {
-        const QPoint topLeft(tileMargin + (i - 1) % 3 * linePitch, tileMargin + (i - 1) / 3 * linePitch);
+        const int row = lineOfCell(Mode::row, i, boardSide);
+        const int column = lineOfCell(Mode::column, i, boardSide);
+        const QPoint topLeft(tileMargin + (column - 1) * linePitch, tileMargin + (row - 1) * linePitch);
         box[i] = makeLabel(QString("box(%1)").arg(i), QString(), QRect(topLeft, QSize(boxSize, boxSize)), inside);
         box[i]->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         box[i]->setAlignment(Qt::AlignCenter);
@@ -214,7 +218,7 @@ void Form1::buildBoard()
         box[i]->setFocusPolicy(Qt::StrongFocus);
         box[i]->setMouseTracking(true);
         box[i]->installEventFilter(this);
-        box[i]->setAccessibleName(QString("Row %1, column %2").arg((i - 1) / 3 + 1).arg((i - 1) % 3 + 1));
+        box[i]->setAccessibleName(QString("Row %1, column %2").arg(row).arg(column));
         box[i]->setAccessibleDescription(emptyTileDescription);
     }
     for (Mode kind : {Mode::row, Mode::column})
@@ -347,13 +351,14 @@ void Form1::clearTile(int i)
     box[i]->setAccessibleDescription(emptyTileDescription);
 }
 
+// The game shows a bar as its selection changes: screen readers then hear the
+// line the game holds selected.
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
-    // A blue bar marks the selected line; the outlines shown before the first game do not.
-    if (bar(kind, line)->fill())
-        Picture1->setAccessibleDescription(
-            QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
+    const GameState& state = game.state();
+    Picture1->setAccessibleDescription(
+        QString("%1 %2 selected").arg(state.mode == Mode::row ? "Row" : "Column").arg(state.curline));
 }
 
 void Form1::hideBar(Mode kind, int line)

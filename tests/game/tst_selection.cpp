@@ -21,6 +21,7 @@ private slots:
     void aLockedBoardIgnoresThePointer_data();
     void aLockedBoardIgnoresThePointer();
     void aRightClickNeverWinsButTheNextLeftClickDoes();
+    void theLinesOfEachKindShareOutTheCells();
 };
 
 namespace {
@@ -74,6 +75,7 @@ void SelectionTest::pointerMoveSelectsTheLineUnderIt()
 
     f.game.pointerMove(tile);
     QCOMPARE(f.log, expected);
+    // Worked out apart from the game's own lineOfCell, so that a mistake in it shows here.
     const int lineOfTile = mode == Mode::row ? (tile - 1) / 3 + 1 : (tile - 1) % 3 + 1;
     QCOMPARE(f.game.state().curline, lineOfTile);
     QCOMPARE(f.board(), "123/231/312");
@@ -218,6 +220,22 @@ void SelectionTest::aRightClickNeverWinsButTheNextLeftClickDoes()
     f.game.buttonPress(Button::left);
     QCOMPARE(f.log.count("open win window"), 1);
     QVERIFY(f.game.state().locked);
+}
+
+// Guards against the two ways between cells and lines disagreeing: a pointer
+// that selects one line while a shift moves another, or a cell on no line.
+void SelectionTest::theLinesOfEachKindShareOutTheCells()
+{
+    const int n = Board().side;
+    for (Mode kind : {Mode::row, Mode::column}) {
+        QList<int> onLines(Board::places + 1, 0);
+        for (int p = 1; p <= n; ++p)
+            for (int i : cellsOfLine(kind, p, n)) {
+                QCOMPARE(lineOfCell(kind, i, n), p);
+                ++onLines[i];
+            }
+        QCOMPARE(onLines.count(1), Board::places);
+    }
 }
 
 QTEST_APPLESS_MAIN(SelectionTest)

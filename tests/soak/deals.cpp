@@ -6,7 +6,8 @@
 
 namespace {
 
-// Position of the k-th cell (0 to 2) of line p, counted left to right or top to bottom.
+// Position of the k-th cell (0 to 2) of line p, counted left to right or top to
+// bottom; apart from the game's cellsOfLine, like the shift it serves.
 int position(Mode mode, int p, int k)
 {
     return mode == Mode::row ? (p - 1) * 3 + 1 + k : p + 3 * k;

@@ -14,11 +14,11 @@
 #include "play_clock.h"
 #include "screen.h"
 #include "screen_model.h"
+#include "soak_events.h"
 #include "soak_random.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,19 +48,6 @@ struct Event {
     std::vector<float> draws;
 };
 
-const char* buttonName(int button)
-{
-    switch (static_cast<Button>(button)) {
-    case Button::left:
-        return "left";
-    case Button::right:
-        return "right";
-    case Button::middle:
-        return "middle";
-    }
-    return "?";
-}
-
 std::string describe(const Event& event)
 {
     switch (event.kind) {
@@ -69,7 +56,7 @@ std::string describe(const Event& event)
     case Kind::pointer:
         return "pointer over tile " + std::to_string(event.arg);
     case Kind::press:
-        return std::string(buttonName(event.arg)) + " button down";
+        return std::string(buttonName(static_cast<Button>(event.arg))) + " button down";
     case Kind::tick:
         return event.draws.empty() ? "tick" : "tick, drawing " + std::to_string(event.draws.front());
     case Kind::play:
@@ -97,11 +84,6 @@ std::string describe(const GameState& s)
     return "board " + boardText(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
         + ", " + (s.locked ? "locked" : "unlocked") + ", clock "
         + expectedClockText(s.hours, s.minutes, s.seconds);
-}
-
-Mode otherMode(Mode mode)
-{
-    return mode == Mode::row ? Mode::column : Mode::row;
 }
 
 // Passes every operation on to the modelled screen but one: once tile 9 shows
@@ -223,6 +205,7 @@ public:
                 mayTouchScreen = false;
                 break;
             }
+            // The line under the tile, worked out apart from the game's own lineOfCell.
             const int line = before.mode == Mode::row ? (event.arg - 1) / 3 + 1 : (event.arg - 1) % 3 + 1;
             if (line == before.curline) {
                 mayTouchScreen = false;
@@ -412,18 +395,24 @@ std::optional<std::pair<std::size_t, std::string>> replay(const std::vector<Even
     return std::nullopt;
 }
 
+// The events that shrinking may replay in all: twice a whole soak, and many
+// times what a history of a few hundred events needs.
+constexpr std::size_t shrinkBudget = 2'000'000;
+
 // Drops ever smaller runs of events while the replay still fails, within a
-// time limit; then pairs and single events anywhere, since some events only
-// matter two by two (two right clicks undo each other).
+// budget of replayed events, so that a history shrinks the same on any machine;
+// then pairs and single events anywhere, since some events only matter two by
+// two (two right clicks undo each other).
 std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
+    std::size_t replayed = 0;
+    auto inBudget = [&] { return replayed < shrinkBudget; };
     // Keeps the events without [from, from + count) if they still fail, cut after the failing one.
     auto tryWithout = [&](std::size_t from, std::size_t count) {
         std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
         const std::size_t to = std::min(events.size(), from + count);
         candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(to), events.end());
+        replayed += candidate.size();
         auto failure = replay(candidate, plantFault);
         if (!failure)
             return false;
@@ -436,14 +425,14 @@ std::vector<Event> shrink(std::vector<Event> events, bool plantFault)
     else
         return events;
     // The load that opens the history stays.
-    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inTime(); chunk /= 2)
-        for (std::size_t from = 1; from < events.size() && inTime();)
+    for (std::size_t chunk = events.size() / 2; chunk >= 1 && inBudget(); chunk /= 2)
+        for (std::size_t from = 1; from < events.size() && inBudget();)
             if (!tryWithout(from, chunk))
                 from += chunk;
-    for (bool dropped = true; dropped && inTime();) {
+    for (bool dropped = true; dropped && inBudget();) {
         dropped = false;
         for (std::size_t count : {2, 1})
-            for (std::size_t from = 1; from + count <= events.size() && inTime();)
+            for (std::size_t from = 1; from + count <= events.size() && inBudget();)
                 if (tryWithout(from, count))
                     dropped = true;
                 else
@@ -472,30 +461,15 @@ public:
                 return event;
         }
         const Screen& screen = session.screen();
-        struct Choice {
-            double weight;
-            Kind kind;
-        };
-        std::vector<Choice> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
-                                    {1, Kind::about},    {0.05, Kind::getOut}};
+        std::vector<Weighted<Kind>> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
+                                            {1, Kind::about},    {0.05, Kind::getOut}};
         if (screen.ticking)
             choices.push_back({25, Kind::tick});
         if (screen.winWindowOpen)
             choices.push_back({3, Kind::clickWinWindow});
         if (screen.aboutWindowOpen)
             choices.push_back({3, Kind::clickAboutWindow});
-        double total = 0;
-        for (const Choice& c : choices)
-            total += c.weight;
-        double pick = std::uniform_real_distribution<double>(0, total)(rng);
-        Kind kind = choices.back().kind;
-        for (const Choice& c : choices) {
-            if (pick < c.weight) {
-                kind = c.kind;
-                break;
-            }
-            pick -= c.weight;
-        }
+        const Kind kind = pickWeighted(choices, rng);
         switch (kind) {
         case Kind::pointer:
             return {Kind::pointer, 1 + static_cast<int>(rng() % 9)};
@@ -529,8 +503,8 @@ private:
     {
         ++steeredGames;
         const NearWin near = nearWin(rng());
-        const int onLine = static_cast<int>(rng() % 3);
-        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 + onLine : near.line + 3 * onLine;
+        const std::vector<int> line = cellsOfLine(near.mode, near.line, near.board.side);
+        const int tile = line[rng() % line.size()];
         planned.clear();
         if (near.mode == Mode::column)
             planned.push_back({Kind::press, static_cast<int>(Button::right)});

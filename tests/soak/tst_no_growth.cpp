@@ -164,7 +164,7 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
         const std::vector<float> draws = drawsToDeal(near.board);
         p.random.script.assign(draws.begin(), draws.end());
         p.click(play);
-        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 : near.line;
+        const int tile = cellsOfLine(near.mode, near.line, near.board.side).front();
         QWidget* box = p.control(QString("box(%1)").arg(tile));
         // The right click keeps the line's number; the pointer has to move on
         // the tile afterwards to select the column under it.

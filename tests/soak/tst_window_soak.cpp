@@ -18,9 +18,11 @@
 #include "screen.h"
 #include "screen_model.h"
 #include "shape.h"
+#include "soak_events.h"
 #include "soak_random.h"
 #include "window_fixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +31,8 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -49,14 +53,91 @@ struct Target {
     int button = 0;
 };
 
-const char* buttonName(Qt::MouseButton button)
-{
-    return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
-}
-
 Button gameButton(Qt::MouseButton button)
 {
     return button == Qt::LeftButton ? Button::left : button == Qt::RightButton ? Button::right : Button::middle;
+}
+
+const char* buttonName(Qt::MouseButton button)
+{
+    return buttonName(gameButton(button));
+}
+
+// Rounds of the event loop that an activation may take to come back from the platform.
+constexpr int activationRounds = 10;
+
+// An access key presses its button at once and lets it go, clicking it, when a
+// timer of the button's own runs out a moment later. That timer's event is
+// delivered here at once, as a tick is, rather than waited for.
+void letGo(QPushButton* button)
+{
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers)
+        if (button->isDown()) {
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(button, &event);
+        }
+}
+
+enum class Kind {
+    moveOverTile,
+    moveElsewhere,
+    clickOnTile,
+    clickElsewhere,
+    doubleClick,
+    drag,
+    play,
+    about,
+    getOut,
+    accessKey,
+    steeredWin,
+    tab,
+    tick,
+    clickWinWindow,
+    clickAboutWindow,
+    playDuringAWin,
+    queuedClicks,
+};
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::moveOverTile:
+        return "move over a tile";
+    case Kind::moveElsewhere:
+        return "move elsewhere";
+    case Kind::clickOnTile:
+        return "click on a tile";
+    case Kind::clickElsewhere:
+        return "click elsewhere";
+    case Kind::doubleClick:
+        return "double click";
+    case Kind::drag:
+        return "drag";
+    case Kind::play:
+        return "Play";
+    case Kind::about:
+        return "About";
+    case Kind::getOut:
+        return "Get Out";
+    case Kind::accessKey:
+        return "access key";
+    case Kind::steeredWin:
+        return "steered win";
+    case Kind::tab:
+        return "Tab";
+    case Kind::tick:
+        return "tick";
+    case Kind::clickWinWindow:
+        return "click the win window";
+    case Kind::clickAboutWindow:
+        return "click the About window";
+    case Kind::playDuringAWin:
+        return "Play during a win";
+    case Kind::queuedClicks:
+        return "queued clicks";
+    }
+    return "?";
 }
 
 // One session: the real main window and its shadow, from opening to Get Out.
@@ -74,6 +155,9 @@ public:
         for (int n = 1; n <= 3; ++n)
             buttons[n] = control<QPushButton>(*form, QString("Command%1").arg(n));
         timer = control<QTimer>(*form, "Timer1");
+        // The window's own tick would come at moments of the wall clock, and no
+        // run could be repeated from its seed: the soak's tick events alone tick.
+        timer->setInterval(std::numeric_limits<int>::max());
 
         // Connected after the window's own connections, so each runs just after the real handler.
         QObject::connect(buttons[1], &QPushButton::clicked, form.get(), [this] {
@@ -225,7 +309,9 @@ public:
     }
 
     long long done = 0;
-    QMap<QString, long long> counts;
+    std::map<Kind, long long> counts;
+    // The planned steps of the steered wins.
+    long long steeredSteps = 0;
     long long sessions = 0;
     long long wins = 0;
     long long playsDuringAWin = 0;
@@ -283,7 +369,7 @@ private:
         history.push_back(line);
     }
 
-    void count(const QString& kind) { ++counts[kind]; }
+    void count(Kind kind) { ++counts[kind]; }
 
     QPoint pointOnTile(int i)
     {
@@ -407,7 +493,9 @@ private:
         if (rng() % 5 != 0 && QApplication::activeWindow() != session->form.get()) {
             describe("the main window is brought to the front");
             session->form->activateWindow();
-            (void)QTest::qWaitForWindowActive(session->form.get(), 1000);
+            // The platform hands the activation back through the event queue.
+            for (int round = 0; round < activationRounds && QApplication::activeWindow() != session->form.get(); ++round)
+                QCoreApplication::processEvents();
         }
         // Mostly P and A; now and then a letter that is no access key, and rarely G, which ends the session.
         static const Qt::Key keys[] = {Qt::Key_P, Qt::Key_P, Qt::Key_A, Qt::Key_A, Qt::Key_X, Qt::Key_B};
@@ -418,11 +506,8 @@ private:
         QTest::keyClick(session->form.get(), key, Qt::AltModifier);
         if (button && active)
             ++expectedClicks[button];
-        // An access key presses its button at once and lets it go, clicking it, a moment later.
-        QDeadlineTimer deadline(2000);
         for (int n = 1; n <= 3; ++n)
-            while (session->buttons[n]->isDown() && !deadline.hasExpired())
-                QTest::qWait(5);
+            letGo(session->buttons[n]);
     }
 
     void tick()
@@ -481,8 +566,8 @@ private:
         random.script.assign(draws.begin(), draws.end());
         describe("Play, steered to a deal one click from solved");
         clickAt(pointOnButton(1), Qt::LeftButton, expectedClicks);
-        const int onLine = static_cast<int>(rng() % 3);
-        const int tile = near.mode == Mode::row ? (near.line - 1) * 3 + 1 + onLine : near.line + 3 * onLine;
+        const std::vector<int> line = cellsOfLine(near.mode, near.line, near.board.side);
+        const int tile = line[rng() % line.size()];
         if (near.mode == Mode::column)
             planned.push_back([this, tile](int clicks[]) { clickAt(pointOnTile(tile), Qt::RightButton, clicks); });
         planned.push_back([this, tile](int[]) { moveTo(pointOnTile(tile)); });
@@ -495,82 +580,79 @@ private:
         if (!planned.empty()) {
             auto next = std::move(planned.front());
             planned.pop_front();
-            count("steered steps");
+            ++steeredSteps;
             next(expectedClicks);
             return true;
         }
         const Screen& screen = session->shadowScreen.screen;
         const bool won = session->dealt && session->shadow->state().locked;
-        struct Choice {
-            double weight;
-            const char* kind;
-        };
-        std::vector<Choice> choices{{30, "move over a tile"}, {5, "move elsewhere"}, {20, "click on a tile"},
-                                    {3, "click elsewhere"},   {2, "double click"},   {4, "drag"},
-                                    {2, "Play"},              {1, "About"},          {0.04, "Get Out"},
-                                    {0.7, "access key"},      {1.5, "steered win"},  {0.3, "Tab"}};
+        std::vector<Weighted<Kind>> choices{
+            {30, Kind::moveOverTile}, {5, Kind::moveElsewhere}, {20, Kind::clickOnTile}, {3, Kind::clickElsewhere},
+            {2, Kind::doubleClick},   {4, Kind::drag},          {2, Kind::play},         {1, Kind::about},
+            {0.04, Kind::getOut},     {0.7, Kind::accessKey},   {1.5, Kind::steeredWin}, {0.3, Kind::tab}};
         if (screen.ticking)
-            choices.push_back({20, "tick"});
+            choices.push_back({20, Kind::tick});
         if (screen.winWindowOpen)
-            choices.push_back({3, "click the win window"});
+            choices.push_back({3, Kind::clickWinWindow});
         if (screen.aboutWindowOpen)
-            choices.push_back({3, "click the About window"});
+            choices.push_back({3, Kind::clickAboutWindow});
         if (won && screen.winWindowOpen)
-            choices.push_back({3, "Play during a win"});
+            choices.push_back({3, Kind::playDuringAWin});
         if (screen.winWindowOpen || screen.aboutWindowOpen)
-            choices.push_back({0.5, "queued clicks"});
-        double total = 0;
-        for (const Choice& c : choices)
-            total += c.weight;
-        double pick = std::uniform_real_distribution<double>(0, total)(rng);
-        QString kind = choices.back().kind;
-        for (const Choice& c : choices) {
-            if (pick < c.weight) {
-                kind = c.kind;
-                break;
-            }
-            pick -= c.weight;
-        }
+            choices.push_back({0.5, Kind::queuedClicks});
+        const Kind kind = pickWeighted(choices, rng);
         count(kind);
-        if (kind == "move over a tile")
+        switch (kind) {
+        case Kind::moveOverTile:
             moveTo(pointOnTile(1 + static_cast<int>(rng() % 9)));
-        else if (kind == "move elsewhere")
+            break;
+        case Kind::moveElsewhere:
             moveTo(anywhere());
-        else if (kind == "click on a tile")
+            break;
+        case Kind::clickOnTile:
             clickAt(pointOnTile(1 + static_cast<int>(rng() % 9)), randomButton(), expectedClicks);
-        else if (kind == "click elsewhere")
+            break;
+        case Kind::clickElsewhere:
             clickAt(anywhere(), randomButton(), expectedClicks);
-        else if (kind == "double click")
+            break;
+        case Kind::doubleClick:
             doubleClick();
-        else if (kind == "drag")
+            break;
+        case Kind::drag:
             drag(expectedClicks);
-        else if (kind == "Play" || kind == "Play during a win") {
-            if (kind == "Play during a win")
-                ++playsDuringAWin;
+            break;
+        case Kind::playDuringAWin:
+            ++playsDuringAWin;
+            [[fallthrough]];
+        case Kind::play:
             clickAt(pointOnButton(1), Qt::LeftButton, expectedClicks);
-        } else if (kind == "About")
+            break;
+        case Kind::about:
             clickAt(pointOnButton(2), Qt::LeftButton, expectedClicks);
-        else if (kind == "Get Out")
+            break;
+        case Kind::getOut:
             clickAt(pointOnButton(3), Qt::LeftButton, expectedClicks);
-        else if (kind == "access key") {
+            break;
+        case Kind::steeredWin:
+            planWin(expectedClicks);
+            break;
+        case Kind::accessKey:
             accessKey(expectedClicks);
             return false;
-        } else if (kind == "steered win")
-            planWin(expectedClicks);
-        else if (kind == "Tab") {
+        case Kind::tab:
             describe("Tab");
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : session->form.get(), Qt::Key_Tab);
             return false;
-        } else if (kind == "tick") {
+        case Kind::tick:
             tick();
             return false;
-        } else if (kind == "click the win window") {
+        case Kind::clickWinWindow:
             clickPictureWindow("Form2");
             return false;
-        } else if (kind == "click the About window") {
+        case Kind::clickAboutWindow:
             clickPictureWindow("frmAbout");
             return false;
-        } else if (kind == "queued clicks") {
+        case Kind::queuedClicks:
             queuedClicks(expectedClicks);
             return false;
         }
@@ -662,9 +744,10 @@ void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     std::printf("soaked %lld real events in %lld sessions:", soak.done, soak.sessions);
-    for (auto it = soak.counts.cbegin(); it != soak.counts.cend(); ++it)
-        std::printf(" %lld %s,", it.value(), qPrintable(it.key()));
-    std::printf("\n%lld ticks in all (the timer's own included), %lld wins, %lld Plays during a win\n", soak.ticks,
+    for (const auto& [kind, count] : soak.counts)
+        std::printf(" %lld %s,", count, kindName(kind));
+    std::printf(" %lld steered steps,", soak.steeredSteps);
+    std::printf("\n%lld ticks in all, %lld wins, %lld Plays during a win\n", soak.ticks,
                 soak.wins, soak.playsDuringAWin);
     std::fflush(stdout);
 }

@@ -85,10 +85,14 @@ dismiss_win_window() {
 play_at=(44 180)
 about_at=(44 212)
 get_out_at=(44 244)
+# The middle of each tile, as "x y", where the main window places it; the build
+# names the helper that reads them from the window itself.
+mapfile -t tile_centres < <(QT_QPA_PLATFORM=offscreen \
+    "${QUANDREL_TILE_CENTRES:?the build gives the tile_centres program in QUANDREL_TILE_CENTRES}")
+[ "${#tile_centres[@]}" -eq 9 ] || fail "tile_centres gave ${#tile_centres[@]} tiles, not 9"
 # The middle of tile i (1 to 9).
 tile_at() {
-    local i=$1
-    echo $((206 + (i - 1) % 3 * 48)) $((150 + (i - 1) / 3 * 48))
+    echo "${tile_centres[$1 - 1]}"
 }
 
 process_ended() {
