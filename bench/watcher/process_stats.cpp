@@ -23,6 +23,12 @@ long statusField(const std::filesystem::path& status, const std::string& field)
     return 0;
 }
 
+// A field given in KiB, such as "RssAnon", in MiB.
+double mibField(const std::filesystem::path& status, const std::string& field)
+{
+    return static_cast<double>(statusField(status, field)) / kibPerMiB;
+}
+
 std::filesystem::path procOf(pid_t pid)
 {
     return std::filesystem::path("/proc") / std::to_string(pid);
@@ -33,8 +39,7 @@ std::filesystem::path procOf(pid_t pid)
 Memory memoryOf(pid_t pid)
 {
     const auto status = procOf(pid) / "status";
-    return {statusField(status, "VmRSS") / kibPerMiB, statusField(status, "RssAnon") / kibPerMiB,
-            statusField(status, "RssFile") / kibPerMiB};
+    return {mibField(status, "VmRSS"), mibField(status, "RssAnon"), mibField(status, "RssFile")};
 }
 
 Usage usageOf(pid_t pid)
