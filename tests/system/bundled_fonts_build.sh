@@ -49,8 +49,7 @@ main_window_of() {
     wait_for_program "$main" || fail "the program stopped answering"
     import -window "$main" "$shot"
     click_in "$main" "${get_out_at[@]}"
-    wait_for_exit "$pid" 20
-    [ "$exit_status" -eq 0 ] || fail "ended with status $exit_status; $(cat "$log")"
+    ends_cleanly "$pid" "$log" "the program drawn into $shot"
 }
 
 main_window_of "$scratch/tested.ppm" "$program"

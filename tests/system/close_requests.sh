@@ -20,16 +20,14 @@ start() {
     main=$(window_named "$main_title") || fail "no main window; $(cat "$log")"
 }
 
-ends_cleanly() {
-    wait_for_exit "$pid" 20
-    [ "$exit_status" -eq 0 ] || fail "$1: ended with status $exit_status; $(cat "$log")"
-    no_sanitizer_report "$log"
+ended_cleanly() {
+    ends_cleanly "$pid" "$log" "$1"
     echo "ends cleanly: $1"
 }
 
 start
 "$as_window_manager" close "$main"
-ends_cleanly "the main window asked to close"
+ended_cleanly "the main window asked to close"
 
 start
 click_in "$main" "${play_at[@]}"
@@ -42,7 +40,7 @@ window_gone "$main_title" || fail "the main window stayed up"
 wait_for_program "$about" || fail "the program ended while the About window was up; $(cat "$log")"
 shown_window "$about_title" >/dev/null || fail "the About window went with the main window"
 "$as_window_manager" close "$about"
-ends_cleanly "the main window, then the About window left up, asked to close"
+ended_cleanly "the main window, then the About window left up, asked to close"
 
 start
 click_in "$main" "${play_at[@]}"
@@ -53,5 +51,5 @@ click_in "$main" "${about_at[@]}"
 window_named "$about_title" >/dev/null || fail "About opened no window"
 # shellcheck disable=SC2046
 "$as_window_manager" close $(xdotool search --onlyvisible --pid "$pid")
-ends_cleanly "all windows asked to close at once, mid-game"
+ended_cleanly "all windows asked to close at once, mid-game"
 echo "close requests: 1 passed, 0 failed"

@@ -27,9 +27,7 @@ check() {
     main=$(window_named "$main_title") || fail "$name: no main window with its own title; $(cat "$log")"
     wait_for_program "$main" || fail "$name: the program stopped answering; $(cat "$log")"
     "$as_window_manager" close "$main"
-    wait_for_exit "$pid" 20
-    [ "$exit_status" -eq 0 ] || fail "$name: ended with status $exit_status; $(cat "$log")"
-    no_sanitizer_report "$log"
+    ends_cleanly "$pid" "$log" "$name"
     if grep -i -E 'style|platform|usage|unknown|option|argument|hacked|nonsense' "$log" >&2; then
         fail "$name: the program spoke of its arguments"
     fi

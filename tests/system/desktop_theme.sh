@@ -41,9 +41,7 @@ shown_in() {
     click_in "$about" 100 100
     window_gone "$about_title" || fail "$name: a click left the About window up"
     click_in "$main" "${get_out_at[@]}"
-    wait_for_exit "$pid" 20
-    [ "$exit_status" -eq 0 ] || fail "$name: ended with status $exit_status; $(cat "$log")"
-    no_sanitizer_report "$log"
+    ends_cleanly "$pid" "$log" "$name"
 }
 
 same_pixels() {

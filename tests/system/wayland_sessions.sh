@@ -47,19 +47,13 @@ wayland_window_titled() {
     wait_until 10 "a Wayland window titled '$1'" titled_on_wayland "$1"
 }
 
-ends_cleanly() {
-    wait_for_exit "$pid" 20
-    [ "$exit_status" -eq 0 ] || fail "$1: ended with status $exit_status; $(tail -n 20 "$log")"
-    no_sanitizer_report "$log"
-}
-
 # X and Wayland both there: the game opens on X.
 "$program" >"$log" 2>&1 &
 pid=$!
 main=$(window_named "$main_title") || fail "no window on X; $(cat "$log")"
 [ "$(window_system_of "$pid")" = "libqxcb.so " ] || fail "not on X alone: $(window_system_of "$pid")"
 click_in "$main" "${get_out_at[@]}"
-ends_cleanly "on X in a Wayland session"
+ends_cleanly "$pid" "$log" "on X in a Wayland session"
 echo "X and Wayland: opens on X"
 
 # The user's choice wins.
@@ -68,7 +62,7 @@ pid=$!
 wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 "$log")"
 case "$(window_system_of "$pid")" in *libqxcb.so*) fail "QT_QPA_PLATFORM=wayland ran on X" ;; esac
 "$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
-ends_cleanly "on Wayland as the user asked"
+ends_cleanly "$pid" "$log" "on Wayland as the user asked"
 echo "X and Wayland, QT_QPA_PLATFORM=wayland: opens on Wayland"
 
 # No X: the game opens on Wayland, opens About, and gets out.
@@ -80,6 +74,6 @@ wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 
 wayland_window_titled "$about_title" || fail "About opened no window on Wayland"
 kill -0 "$pid" 2>/dev/null || fail "the program did not stay up; $(tail -n 20 "$log")"
 "$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
-ends_cleanly "on Wayland alone"
+ends_cleanly "$pid" "$log" "on Wayland alone"
 echo "Wayland alone: opens, plays, shows About and ends cleanly"
 echo "wayland sessions: 3 passed, 0 failed"

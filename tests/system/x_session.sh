@@ -114,6 +114,15 @@ wait_for_exit() {
     exit_status=124
 }
 
+# Waits up to 20 seconds for the program, a child of this shell, to end, and
+# fails unless it ended with status 0 and its log holds no sanitizer report.
+ends_cleanly() {
+    local pid=$1 log=$2 what=$3
+    wait_for_exit "$pid" 20
+    [ "$exit_status" -eq 0 ] || fail "$what: ended with status $exit_status; $(tail -n 20 "$log")"
+    no_sanitizer_report "$log"
+}
+
 # Fails if the log holds a report of AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer.
 no_sanitizer_report() {
     if grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: (Address|Undefined|Leak)' "$1" >&2; then
