@@ -16,7 +16,8 @@ void IconFilesTest::iconFileHoldsTheDrawnIconAtEachSize_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("Windows") << "quandrel.ico" << QList<int>{16, 32};
+    QTest::newRow("Windows") << "quandrel.ico" << QList<int>{WINDOWS_ICON_SIZES};
+    // Every size the macOS icon format names, pinned on purpose.
     QTest::newRow("macOS") << "quandrel.icns" << QList<int>{16, 32, 64, 128, 256, 512};
 }
 

@@ -1,6 +1,7 @@
 // The "About" picture: the title and the credits on a violet field inside a
 // jagged white frame.
 #include "canvas.h"
+#include "identity.h"
 #include "pictures.h"
 
 #include <QLinearGradient>
@@ -102,19 +103,18 @@ void drawCredits(QPainter& painter)
         int size;
         QColor colour;
         qreal baseline;
-        const char* text;
+        QString text;
     };
-    constexpr Line lines[]{
-        {FontFace::SansBold, 18, credit, 110, "Torvane"},
-        {FontFace::SansRegular, 14, credit, 132, "Written by Torvane"},
-        {FontFace::SansRegular, 14, credit, 153, "Thanks to everyone who played"},
-        {FontFace::SansItalic, 14, credit, 174, "God bless you all"},
-        {FontFace::SansBold, 13, address, 202, "www.torvane.example"},
-        {FontFace::SansBold, 13, address, 220, "torvane@example.com"},
+    const Line lines[]{
+        {FontFace::SansBold, 18, credit, 110, maker},
+        {FontFace::SansRegular, 14, credit, 132, QStringLiteral("Written by %1").arg(maker)},
+        {FontFace::SansRegular, 14, credit, 153, QStringLiteral("Thanks to everyone who played")},
+        {FontFace::SansItalic, 14, credit, 174, QStringLiteral("God bless you all")},
+        {FontFace::SansBold, 13, address, 202, makerWeb},
+        {FontFace::SansBold, 13, address, 220, makerMail},
     };
     for (const Line& line : lines) {
-        const QPainterPath text =
-            centredText(pictureFont(line.face, line.size), QString::fromLatin1(line.text), {centreX, line.baseline});
+        const QPainterPath text = centredText(pictureFont(line.face, line.size), line.text, {centreX, line.baseline});
         painter.fillPath(text.translated(1, 1), violetDark.darker(150));
         painter.fillPath(text, line.colour);
     }

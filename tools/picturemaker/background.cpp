@@ -1,6 +1,7 @@
 // The main window's background: a stone slab with the title embossed on an oval,
 // a raised panel behind the board and the motto THINK FAST.
 #include "canvas.h"
+#include "identity.h"
 #include "pictures.h"
 
 #include <QLinearGradient>
@@ -97,9 +98,9 @@ void drawTitleOval(QPainter& painter)
     const QColor face = stoneGrey.lighter(112);
     drawEmbossed(painter, centredText(pictureFont(FontFace::SerifBold, 38), QStringLiteral("Quandrel"), {centreX, 49}),
                  face, withAlpha(stoneLight, 230), withAlpha(stoneShadow, 220), 1.2);
-    drawEmbossed(painter, centredText(pictureFont(FontFace::SansBold, 13), QStringLiteral("Torvane"), {centreX, 66}),
+    drawEmbossed(painter, centredText(pictureFont(FontFace::SansBold, 13), maker, {centreX, 66}),
                  face, withAlpha(stoneLight, 230), withAlpha(stoneShadow, 230), 0.8);
-    drawEmbossed(painter, centredText(pictureFont(FontFace::SansBold, 12), QStringLiteral("2002"), {centreX, 80}), face,
+    drawEmbossed(painter, centredText(pictureFont(FontFace::SansBold, 12), makerYear, {centreX, 80}), face,
                  withAlpha(stoneLight, 230), withAlpha(stoneShadow, 230), 0.8);
 }
 

@@ -110,18 +110,13 @@ struct FontFile {
     bool italic;
 };
 
-// All from Debian's fonts-liberation2 package.
+// Compiled into the tool from the repository's fonts folder.
 constexpr std::array fontFiles{
-    FontFile{FontFace::SansRegular, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-             "Liberation Sans", false, false},
-    FontFile{FontFace::SansBold, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "Liberation Sans",
-             true, false},
-    FontFile{FontFace::SansItalic, "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf", "Liberation Sans",
-             false, true},
-    FontFile{FontFace::SerifBold, "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf", "Liberation Serif",
-             true, false},
-    FontFile{FontFace::SerifBoldItalic, "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
-             "Liberation Serif", true, true},
+    FontFile{FontFace::SansRegular, ":/fonts/LiberationSans-Regular.ttf", "Liberation Sans", false, false},
+    FontFile{FontFace::SansBold, ":/fonts/LiberationSans-Bold.ttf", "Liberation Sans", true, false},
+    FontFile{FontFace::SansItalic, ":/fonts/LiberationSans-Italic.ttf", "Liberation Sans", false, true},
+    FontFile{FontFace::SerifBold, ":/fonts/LiberationSerif-Bold.ttf", "Liberation Serif", true, false},
+    FontFile{FontFace::SerifBoldItalic, ":/fonts/LiberationSerif-BoldItalic.ttf", "Liberation Serif", true, true},
 };
 
 const FontFile& fontFile(FontFace face)

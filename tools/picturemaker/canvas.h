@@ -39,9 +39,9 @@ QColor mixColours(QColor from, QColor to, double amount);
 
 enum class FontFace { SansRegular, SansBold, SansItalic, SerifBold, SerifBoldItalic };
 
-// Loads the font files the pictures use from their installed paths, so the
-// output does not depend on which fonts fontconfig would pick. Returns an
-// empty string on success, else what went wrong.
+// Loads the font files the pictures use, which the tool carries, so the output
+// does not depend on which fonts the system has or fontconfig would pick.
+// Returns an empty string on success, else what went wrong.
 QString loadPictureFonts();
 QFont pictureFont(FontFace face, int pixelSize);
 

@@ -28,11 +28,12 @@ constexpr ScalablePicture scalablePictures[]{
     {"about", drawAbout},
 };
 
-constexpr int iconSizes[]{16, 32, 48, 64, 128, 256};
+constexpr int iconSizes[]{ICON_SIZES};
 // The window icon goes to the window system in every size it holds when the
 // program starts; larger ones come from the installed icon theme.
 constexpr int largestWindowIcon = 64;
-constexpr int sixteenColourIconSizes[]{16, 32};
+// The program file's icon on Windows, in 16 colours.
+constexpr int sixteenColourIconSizes[]{WINDOWS_ICON_SIZES};
 
 bool reportIfNotWritten(bool written, const QString& path)
 {
