@@ -9,12 +9,16 @@
 enum class Mode : std::int16_t { row = 1, column = 2 };
 
 struct Board {
-    static constexpr int places = 9;
+    // The rows, and the columns, of a board; the filled board gives each row
+    // its own picture, so there are as many pictures as lines.
+    static constexpr int lines = 3;
+    static constexpr int places = lines * lines;
+    static constexpr int pictures = lines;
     static constexpr std::int16_t empty = 0;
 
     // The side n of the board; every formula below is written in terms of it,
-    // but only 3 fits the nine places.
-    int side = 3;
+    // but only the number of lines fits the places.
+    int side = lines;
 
     // The picture number (1 to 3) at position i (1 to 9), or empty.
     std::int16_t& cell(int i);

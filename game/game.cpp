@@ -47,7 +47,7 @@ void Game::NewGame()
         elements.clearTile(i);
         s.board.cell(i) = Board::empty;
     }
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= Board::lines; ++i) {
         elements.setBarStyle(Mode::row, i);
         elements.setBarStyle(Mode::column, i);
         elements.hideBar(Mode::column, i);
@@ -57,7 +57,7 @@ void Game::NewGame()
     s.hours = 0;
     s.minutes = 0;
     s.seconds = 0;
-    s.board.side = 3;
+    s.board.side = Board::lines;
     Deal();
     s.mode = Mode::row;
     s.curline = 1;

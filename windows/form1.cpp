@@ -5,6 +5,7 @@
 
 #include "bundled_fonts.h"
 #include "command_button.h"
+#include "design.h"
 #include "designed_look.h"
 #include "identity.h"
 #include "shape.h"
@@ -21,44 +22,7 @@
 
 namespace {
 
-const QSize clientSize(348, 299);
-constexpr int tickInterval = 1000;
-
-const QRect statuslblGeometry(0, 280, 185, 16);
-const QRect label1Geometry(8, 96, 54, 13);
-const QRect timelblGeometry(8, 112, 55, 17);
-const QRect shape1Geometry(8, 160, 73, 105);
-const QRect shape2Geometry(8, 136, 73, 25);
-const QRect label2Geometry(17, 136, 53, 20);
-const QRect shape3Geometry[] = {{280, 80, 17, 17}, {304, 64, 33, 33}};
-const QRect picture1Geometry(176, 120, 153, 153);
-const QRect commandGeometry[] = {{16, 168, 57, 25}, {16, 200, 57, 25}, {16, 232, 57, 25}};
-const QPoint gambarOrigin(160, 32);
-constexpr int gambarSpacing = 40;
-constexpr int boxSize = 41;
-
-// The board is three tiles a side. Inside its frame: tiles every 48 pixels from
-// 8, bars every 48 from 0.
-constexpr int boardSide = 3;
-constexpr int boardInside = 149;
-constexpr int tileMargin = 8;
-constexpr int linePitch = 48;
-constexpr int barWidth = 57;
-constexpr int barLength = 153;
-
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor cyan(0, 255, 255);
-const QColor darkCyan(0, 192, 192);
-
-constexpr int defaultFontPixels = 11;
-constexpr int clockFontPixels = 11;
-constexpr int statusFontPixels = 13;
-constexpr int menuFontPixels = 16;
-
-// What screen readers say of the controls whose content follows the game.
-const QString tilePictureNames[] = {"Heart", "Spade", "Diamond"};
-const QString emptyTileDescription = "Empty";
+using namespace design::form1;
 
 QLabel* makeLabel(const QString& name, const QString& text, const QRect& geometry, QWidget* parent)
 {
@@ -117,7 +81,7 @@ Form1::Form1(RandomSource& random)
     setWindowIcon(sunIcon());
     setFont(msSansSerif(defaultFontPixels, false));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background = sharpPicture(":/pictures/background.png", devicePixelRatioF());
+    background = sharpPicture(backgroundPicture, devicePixelRatioF());
 
     buildDecorations();
     buildBoard();
@@ -142,38 +106,37 @@ Form1::~Form1()
 // Back to front: the status line, the time, the menu panel and header, the circles.
 void Form1::buildDecorations()
 {
-    statuslbl = makeReadout("statuslbl", "Status", "Welcome to Quandrel", statuslblGeometry, this);
+    statuslbl = makeReadout("statuslbl", statusName, statusText, design::form1::statuslbl, this);
     statuslbl->setFont(msSansSerif(statusFontPixels, true));
-    sizeToText(statuslbl, statuslblGeometry.size());
+    sizeToText(statuslbl, design::form1::statuslbl.size());
 
-    auto* label1 = makeLabel("Label1", "Your Time :", label1Geometry, this);
-    label1->setPalette(withColor(label1->palette(), QPalette::WindowText, blue));
-    sizeToText(label1, label1Geometry.size());
+    auto* label1 = makeLabel("Label1", clockCaptionText, Label1, this);
+    label1->setPalette(withColor(label1->palette(), QPalette::WindowText, clockCaption));
+    sizeToText(label1, Label1.size());
 
-    timelbl = makeReadout("timelbl", "Your time", "00:00:00", timelblGeometry, this);
+    timelbl = makeReadout("timelbl", clockName, timeText, design::form1::timelbl, this);
     timelbl->setFont(msSansSerif(clockFontPixels, true));
     timelbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     timelbl->setLineWidth(1);
     timelbl->setAutoFillBackground(true);
-    timelbl->setPalette(withColor(withColor(timelbl->palette(), QPalette::Window, Qt::black),
-                                  QPalette::WindowText, Qt::white));
-    sizeToText(timelbl, timelblGeometry.size());
+    timelbl->setPalette(withColor(withColor(timelbl->palette(), QPalette::Window, clockFace),
+                                  QPalette::WindowText, clockText));
+    sizeToText(timelbl, design::form1::timelbl.size());
 
-    auto* menuPanel = new Shape(Shape::Kind::rectangle, shape1Geometry, this);
+    auto* menuPanel = new Shape(Shape::Kind::rectangle, Shape1, this);
     menuPanel->setObjectName("Shape1");
-    menuPanel->setFill(yellow);
-    auto* menuHeader = new Shape(Shape::Kind::rectangle, shape2Geometry, this);
+    menuPanel->setFill(design::form1::menuPanel);
+    auto* menuHeader = new Shape(Shape::Kind::rectangle, Shape2, this);
     menuHeader->setObjectName("Shape2");
-    menuHeader->setFill(Qt::black);
-    auto* label2 = makeLabel("Label2", "MENU", label2Geometry, this);
+    menuHeader->setFill(design::form1::menuHeader);
+    auto* label2 = makeLabel("Label2", menuTitleText, Label2, this);
     label2->setFont(msSansSerif(menuFontPixels, true));
     label2->setAlignment(Qt::AlignCenter);
-    label2->setPalette(withColor(label2->palette(), QPalette::WindowText, Qt::white));
-    sizeToText(label2, label2Geometry.size());
+    label2->setPalette(withColor(label2->palette(), QPalette::WindowText, menuTitle));
+    sizeToText(label2, Label2.size());
 
-    const QColor circleFill[] = {darkCyan, cyan};
-    for (int n = 0; n < 2; ++n) {
-        auto* circle = new Shape(Shape::Kind::circle, shape3Geometry[n], this);
+    for (std::size_t n = 0; n < std::size(Shape3); ++n) {
+        auto* circle = new Shape(Shape::Kind::circle, Shape3[n], this);
         circle->setObjectName(QString("Shape3(%1)").arg(n));
         circle->setFill(circleFill[n]);
     }
@@ -185,10 +148,10 @@ void Form1::buildBoard()
 {
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(picture1Geometry);
+    Picture1->setGeometry(design::form1::Picture1);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture1->setAccessibleName("Board");
+    Picture1->setAccessibleName(boardName);
     const QPalette face = withColor(palette(), QPalette::Window, palette().color(QPalette::Button));
     Picture1->setPalette(face);
     Picture1->setAutoFillBackground(true);
@@ -199,17 +162,17 @@ void Form1::buildBoard()
     inside->setGeometry(Picture1->contentsRect());
     Q_ASSERT(inside->width() == boardInside);
 
-    for (int r = 1; r <= 3; ++r) {
+    for (int r = 1; r <= Board::lines; ++r) {
         blokh[r] = new Shape(Shape::Kind::rectangle, QRect(0, (r - 1) * linePitch, barLength, barWidth), inside);
         blokh[r]->setObjectName(QString("blokh(%1)").arg(r));
     }
-    for (int c = 1; c <= 3; ++c) {
+    for (int c = 1; c <= Board::lines; ++c) {
         blokv[c] = new Shape(Shape::Kind::rectangle, QRect((c - 1) * linePitch, 0, barWidth, barLength), inside);
         blokv[c]->setObjectName(QString("blokv(%1)").arg(c));
     }
-    for (int i = 1; i <= 9; ++i) {
-        const int row = lineOfCell(Mode::row, i, boardSide);
-        const int column = lineOfCell(Mode::column, i, boardSide);
+    for (int i = 1; i <= Board::places; ++i) {
+        const int row = lineOfCell(Mode::row, i, Board::lines);
+        const int column = lineOfCell(Mode::column, i, Board::lines);
         const QPoint topLeft(tileMargin + (column - 1) * linePitch, tileMargin + (row - 1) * linePitch);
         box[i] = makeLabel(QString("box(%1)").arg(i), QString(), QRect(topLeft, QSize(boxSize, boxSize)), inside);
         box[i]->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -222,7 +185,7 @@ void Form1::buildBoard()
         box[i]->setAccessibleDescription(emptyTileDescription);
     }
     for (Mode kind : {Mode::row, Mode::column})
-        for (int line = 1; line <= 3; ++line)
+        for (int line = 1; line <= Board::lines; ++line)
             confineToMargins(bar(kind, line));
 }
 
@@ -231,20 +194,18 @@ void Form1::buildBoard()
 void Form1::confineToMargins(Shape* bar) const
 {
     QRegion margins(bar->rect());
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= Board::places; ++i)
         margins -= box[i]->geometry().translated(-bar->pos());
     bar->setMask(margins);
 }
 
 void Form1::buildMenu()
 {
-    const QString captions[] = {"&Play !!", "&About", "&Get Out"};
-    const QString toolTips[] = {"Prepare your brain", "I want to wash my head", "Let me out from this hell !!"};
     QPushButton** buttons[] = {&Command1, &Command2, &Command3};
-    for (int n = 0; n < 3; ++n) {
+    for (std::size_t n = 0; n < std::size(buttons); ++n) {
         auto* button = new CommandButton(captions[n], this);
         button->setObjectName(QString("Command%1").arg(n + 1));
-        button->setGeometry(commandGeometry[n]);
+        button->setGeometry(Command[n]);
         button->setToolTip(toolTips[n]);
         *buttons[n] = button;
     }
@@ -256,7 +217,7 @@ void Form1::buildMenu()
 // The three tile pictures live in hidden picture boxes that the tiles copy from.
 void Form1::buildTilePictures()
 {
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Board::pictures; ++k) {
         gambar[k] = makeLabel(QString("gambar(%1)").arg(k), QString(),
                               QRect(gambarOrigin + QPoint((k - 1) * gambarSpacing, 0), QSize(boxSize, boxSize)), this);
         gambar[k]->setPixmap(sharpPicture(QString(":/pictures/tile%1.png").arg(k), devicePixelRatioF()));
@@ -268,7 +229,7 @@ void Form1::buildTilePictures()
 void Form1::setFocusOrder()
 {
     QWidget* previous = Picture1;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= Board::places; ++i) {
         setTabOrder(previous, box[i]);
         previous = box[i];
     }
@@ -328,7 +289,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 int Form1::tileIndex(const QObject* object) const
 {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= Board::places; ++i)
         if (box[i] == object)
             return i;
     return 0;
@@ -356,9 +317,7 @@ void Form1::clearTile(int i)
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
-    const GameState& state = game.state();
-    Picture1->setAccessibleDescription(
-        QString("%1 %2 selected").arg(state.mode == Mode::row ? "Row" : "Column").arg(state.curline));
+    Picture1->setAccessibleDescription(QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
 }
 
 void Form1::hideBar(Mode kind, int line)
@@ -368,17 +327,17 @@ void Form1::hideBar(Mode kind, int line)
 
 void Form1::setBarStyle(Mode kind, int line)
 {
-    bar(kind, line)->setFill(blue);
+    bar(kind, line)->setFill(selectionBar);
 }
 
 void Form1::setStatusText(const std::string& text)
 {
-    showReadout(statuslbl, text, statuslblGeometry.size());
+    showReadout(statuslbl, text, design::form1::statuslbl.size());
 }
 
 void Form1::setTimeText(const std::string& text)
 {
-    showReadout(timelbl, text, timelblGeometry.size());
+    showReadout(timelbl, text, design::form1::timelbl.size());
 }
 
 void Form1::startTick()

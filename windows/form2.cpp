@@ -1,11 +1,11 @@
 // The win window: the win picture, its caption and the picture's words for screen readers.
 #include "form2.h"
 
-// The caption is never shown, but names the window to the window system and to screen readers.
+#include "design.h"
+
 Form2::Form2()
-    : PictureWindow("You Win !!!", ":/pictures/win.png", QSize(403, 262))
+    : PictureWindow(design::form2::caption, design::form2::picture, design::form2::clientSize)
 {
     setObjectName("Form2");
-    // The words of the picture, for those who cannot see it.
-    setAccessibleDescription("What a logic you have! Try again... bet your luck won't last! Congratulations!");
+    setAccessibleDescription(design::form2::pictureWords);
 }

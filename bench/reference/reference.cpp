@@ -1,6 +1,9 @@
 // The floor the game is measured against: a bare Qt Widgets window of the main
 // window's size with a picture from resources, a label that a one-second timer
-// rewrites, and one button standing where the benchmark points and clicks.
+// rewrites where the game has its clock, and one button over the middle of
+// where the game has its board, where the benchmark points and clicks.
+#include "design.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,11 +12,7 @@
 
 namespace {
 
-const QSize clientSize(348, 299);
-const QRect labelGeometry(8, 112, 55, 17);
-// Under the point where the game has its middle tile.
-const QRect buttonGeometry(226, 186, 57, 25);
-constexpr int tickInterval = 1000;
+using namespace design::form1;
 
 class ReferenceWindow final : public QWidget {
 public:
@@ -22,7 +21,9 @@ public:
     {
         setWindowTitle("Reference");
         setFixedSize(clientSize);
-        label.setGeometry(labelGeometry);
+        label.setGeometry(timelbl);
+        QRect buttonGeometry = Command[0];
+        buttonGeometry.moveCenter(Picture1.center());
         button.setGeometry(buttonGeometry);
         connect(&timer, &QTimer::timeout, this, [this] { label.setNum(++seconds); });
         timer.start(tickInterval);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,10 +50,10 @@ void end(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-double untilFirstFrame(XSession& session, Clock::time_point launched)
+double untilFirstFrame(XSession& session, const Stage& stage, Clock::time_point launched)
 {
     const auto deadline = launched + startupLimit;
-    Coverage drawn(windowWidth, windowHeight);
+    Coverage drawn(stage.width, stage.height);
     while (auto repaint = session.nextRepaint(deadline)) {
         drawn.add(repaint->rect);
         if (drawn.complete())
@@ -78,14 +79,14 @@ Idle idleCost(XSession& session, pid_t pid, pid_t server)
 // Starts right after a tick of the program's timer, if it has one running, so
 // that the next tick falls outside what is measured.
 template <class Input>
-Response responseTo(XSession& session, Input input)
+Response responseTo(XSession& session, const Stage& stage, Input input)
 {
     if (session.nextRepaint(Clock::now() + tickLimit))
         session.repaintsUntilQuiet(tickQuiet, settleLimit);
     const auto sent = Clock::now();
     input();
     Response response;
-    Coverage drawn(windowWidth, windowHeight);
+    Coverage drawn(stage.width, stage.height);
     for (const Repaint& repaint : session.repaintsUntilQuiet(settleQuiet, settleLimit)) {
         drawn.add(repaint.rect);
         response.ms = msBetween(sent, repaint.at);
@@ -96,14 +97,32 @@ Response responseTo(XSession& session, Input input)
 
 }
 
-Sample measure(XSession& session, const Launch& launch, pid_t server)
+Stage stageFrom(std::istream& windowFacts)
+{
+    Stage stage;
+    std::string name;
+    while (windowFacts >> name) {
+        if (name == "client_size")
+            windowFacts >> stage.width >> stage.height;
+        else if (name == "box(1)")
+            windowFacts >> stage.rest.x >> stage.rest.y;
+        else if (name == "box(5)")
+            windowFacts >> stage.target.x >> stage.target.y;
+        windowFacts.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    if (stage.width <= 0 || stage.height <= 0 || stage.target.x <= 0)
+        throw std::runtime_error("the window facts name no window size or no middle tile");
+    return stage;
+}
+
+Sample measure(XSession& session, const Launch& launch, const Stage& stage, pid_t server)
 {
     session.forgetWindow();
     Sample sample;
     const auto launched = Clock::now();
     const pid_t pid = start(launch);
     try {
-        sample.startupMs = untilFirstFrame(session, launched);
+        sample.startupMs = untilFirstFrame(session, stage, launched);
         settle(session);
         session.focus();
         settle(session);
@@ -112,12 +131,12 @@ Sample measure(XSession& session, const Launch& launch, pid_t server)
 
         session.pressKey(XK_Alt_L, XK_p);
         settle(session);
-        session.movePointer(restPoint.x, restPoint.y);
+        session.movePointer(stage.rest.x, stage.rest.y);
         settle(session);
         sample.whilePlaying = idleCost(session, pid, server);
 
-        sample.pointerMove = responseTo(session, [&] { session.movePointer(targetPoint.x, targetPoint.y); });
-        sample.click = responseTo(session, [&] { session.click(leftButton); });
+        sample.pointerMove = responseTo(session, stage, [&] { session.movePointer(stage.target.x, stage.target.y); });
+        sample.click = responseTo(session, stage, [&] { session.click(leftButton); });
     } catch (...) {
         end(pid);
         throw;

@@ -5,6 +5,7 @@
 #include "process_stats.h"
 #include "x_session.h"
 
+#include <istream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,16 +34,22 @@ struct Sample {
     Response click;
 };
 
-// Where the pointer rests before the move, and where the move and the click
-// go, in window coordinates: over the game's first and middle tiles.
+// The game's window as the benchmark meets it, in window coordinates: its size,
+// which both programs share, where the pointer rests before the move, and where
+// the move and the click go: over the game's first and middle tiles.
 struct Point {
     int x;
     int y;
 };
-inline constexpr Point restPoint{206, 150};
-inline constexpr Point targetPoint{254, 198};
-inline constexpr int windowWidth = 348;
-inline constexpr int windowHeight = 299;
+struct Stage {
+    int width = 0;
+    int height = 0;
+    Point rest{};
+    Point target{};
+};
+
+// The stage from the facts that the game's window_facts program prints.
+Stage stageFrom(std::istream& windowFacts);
 
 // A program to measure, and the variables set for it on top of the watcher's environment.
 struct Launch {
@@ -52,4 +59,4 @@ struct Launch {
 
 // Launches the program on the session's display, measures it, and ends it.
 // The X server's process is given so its CPU time can be read as well.
-Sample measure(XSession& session, const Launch& launch, pid_t server);
+Sample measure(XSession& session, const Launch& launch, const Stage& stage, pid_t server);

@@ -44,7 +44,6 @@ const Figure figures[] = {
 constexpr double startupRatioLimit = 1.10;
 constexpr double privateMemoryAllowanceMiB = 1.5;
 constexpr double desktopMemoryAllowanceMiB = 0.5;
-constexpr double windowArea = double(windowWidth) * windowHeight;
 
 struct Stats {
     double median = 0;
@@ -94,7 +93,7 @@ struct Target {
 };
 
 // The game against the reference, and the game in a desktop session against the game on a bare X server.
-std::vector<Target> targetsOf(const Rows& rows, const Rows& desktopRows)
+std::vector<Target> targetsOf(const Rows& rows, const Rows& desktopRows, double windowArea)
 {
     auto game = [&](const char* key) { return rows.at(key).subject; };
     auto reference = [&](const char* key) { return rows.at(key).baseline; };
@@ -180,7 +179,7 @@ void printSummary(const Runs& runs)
     printTable("game", "reference", rows);
     std::printf("The game in a dark GNOME session, GTK theme plugin installed, against the game on a bare X server\n\n");
     printTable("desktop", "bare", desktopRows);
-    for (const Target& target : targetsOf(rows, desktopRows))
+    for (const Target& target : targetsOf(rows, desktopRows, runs.windowArea))
         std::printf("%-7s %s\n", target.met ? "met" : "MISSED", target.text);
 }
 
@@ -195,7 +194,7 @@ void writeJson(const Runs& runs, const std::string& path)
     writeFigures(out, "desktop", "bare", desktopRows);
     out << "\n  },\n  \"targets\": [";
     const char* separator = "\n";
-    for (const Target& target : targetsOf(rows, desktopRows)) {
+    for (const Target& target : targetsOf(rows, desktopRows, runs.windowArea)) {
         out << separator << "    {\"target\": \"" << target.text << "\", \"met\": " << (target.met ? "true" : "false")
             << "}";
         separator = ",\n";

@@ -13,6 +13,8 @@ struct Runs {
     std::vector<Sample> reference;
     // The game in a desktop session, against the game on a bare X server.
     std::vector<Sample> desktop;
+    // What a program draws that repaints its whole window.
+    double windowArea = 0;
 };
 
 void printSummary(const Runs& runs);

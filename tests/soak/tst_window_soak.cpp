@@ -13,6 +13,7 @@
 //
 // QUANDREL_SOAK_SEED and QUANDREL_SOAK_EVENTS choose the seed and the length.
 #include "deals.h"
+#include "design.h"
 #include "form1.h"
 #include "game.h"
 #include "screen.h"
@@ -44,8 +45,6 @@ private slots:
 };
 
 namespace {
-
-const QColor blue(0, 0, 255);
 
 // What a point of the main window is over: a tile, a menu button, or neither.
 struct Target {
@@ -229,7 +228,7 @@ public:
                 const QString name = QString(kind == Mode::row ? "blokh(%1)" : "blokv(%1)").arg(line);
                 const auto* bar = control<Shape>(*form, name);
                 screen.shown(kind, line) = !bar->isHidden();
-                screen.blue(kind, line) = bar->fill() == blue;
+                screen.blue(kind, line) = bar->fill() == design::form1::selectionBar;
             }
         }
         screen.status = control<QLabel>(*form, "statuslbl")->text().toStdString();

@@ -5,31 +5,18 @@
 # build shows with the system's fonts in place.
 #
 # Run under an X server: xvfb-run -a bundled_fonts_build.sh SOURCE_DIR PROGRAM CXX_FLAGS
-set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 source_dir=$1
 program=$2
 cxx_flags=$3
-source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 copy="$scratch/source"
 mkdir "$copy"
 # The files of the checkout, without any build folder or other leftovers.
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
     (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
 
-# A font configuration that keeps the system's rules for drawing text but names
-# no font folder: only the program's own fonts exist.
-cat >"$scratch/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <cachedir>$scratch/font-cache</cachedir>
-</fontconfig>
-CONF
-no_fonts=(FONTCONFIG_FILE="$scratch/fonts.conf")
+# The system's rules for drawing text, but no font folder: only the program's own fonts exist.
+no_fonts=(FONTCONFIG_FILE="$source_dir/tests/support/no_system_fonts.conf")
 [ -z "$(env "${no_fonts[@]}" fc-list)" ] || fail "the system fonts are still visible"
 
 env "${no_fonts[@]}" cmake -S "$copy" -B "$scratch/build" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Debug \

@@ -6,12 +6,8 @@
 # until it is asked too; and of all its windows at once in the middle of a game.
 #
 # Run under an X server: xvfb-run -a close_requests.sh PROGRAM
-set -euo pipefail
-program=$1
 source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+program=$1
 log="$scratch/log"
 
 start() {

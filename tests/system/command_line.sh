@@ -5,13 +5,9 @@
 # window as always, says nothing about them, and ends cleanly when asked to close.
 #
 # Run under an X server: xvfb-run -a command_line.sh PROGRAM RUN_WITH_NO_ARGUMENTS
-set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 program=$1
 run_with_no_arguments=$2
-source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 long_argument=$(head -c 65536 /dev/zero | tr '\0' 'x')
 
 # Starts the program with the given command line, and checks that it opens its

@@ -7,16 +7,12 @@
 # window, grabbed from the X server.
 #
 # Run under an X server: xvfb-run -a desktop_theme.sh PROGRAM
-set -euo pipefail
-program=$1
 source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+program=$1
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 theme_plugin=libqgtk3.so
-dark_gnome=(XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome GTK_THEME=Adwaita:dark)
+mapfile -t dark_gnome < <(grep -v "^#" "$(dirname "$0")/../support/dark_gnome_session.env")
 
 # Starts the program in the given environment, grabs its windows into
 # $scratch/NAME-main.ppm and $scratch/NAME-about.ppm, notes in $scratch/NAME-plugin

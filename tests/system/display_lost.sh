@@ -7,23 +7,18 @@
 # command line that starts an X server of its own for the test. The script kills
 # that server; xvfb-run then fails to stop the server it started, so the verdict
 # comes back through a file rather than through xvfb-run's status.
-set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 
 if [ "$1" != --inside ]; then
     program=$1
     shift
-    verdict=$(mktemp)
-    trap 'rm -f "$verdict"' EXIT
+    verdict="$scratch/verdict"
     echo 1 >"$verdict"
     "$@" bash "$0" --inside "$verdict" "$program" || true
     exit "$(cat "$verdict")"
 fi
 verdict=$2
 program=$3
-source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 log="$scratch/log"
 
 # The server's lock file names its process: the server xvfb-run started for this test.

@@ -14,12 +14,8 @@
 # all it may create, and all else stays unwritten.
 #
 # Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
-set -euo pipefail
-program=$1
 source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+program=$1
 # LeakSanitizer cannot work under a tracer; the other sanitizers still do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 

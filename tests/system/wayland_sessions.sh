@@ -9,12 +9,9 @@
 #
 # Run under an X server, in a D-Bus session of its own:
 #   xvfb-run -a dbus-run-session -- wayland_sessions.sh PROGRAM PRESS_BUTTON
-set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 program=$1
 press_button=$2
-source "$(dirname "$0")/x_session.sh"
-
-scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=quandrel-test QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -26,8 +23,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 log="$scratch/log"
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$scratch/weston.log" 2>&1 &
-weston=$!
-trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+stop_at_exit $!
 wait_until 10 "the compositor's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
     fail "the compositor never opened its socket; $(cat "$scratch/weston.log")"
 # Starts the accessibility bus, as a desktop does for a screen reader.

@@ -1,6 +1,25 @@
 # Helpers for the tests that run the real program on an X server: find its
 # windows, click in them, ask them to close and wait, bounded, for what each
-# step brings about. Sourced, not run; DISPLAY names the server.
+# step brings about. Sourced, not run, first thing; DISPLAY names the server.
+
+# Every script stops at its first failing command and works in a scratch folder
+# of its own, removed when it ends, after the processes named to
+# stop_at_exit have been stopped.
+set -euo pipefail
+scratch=$(mktemp -d)
+stopped_at_exit=()
+stop_at_exit() {
+    stopped_at_exit+=("$1")
+}
+end_script() {
+    local pid
+    for pid in "${stopped_at_exit[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap end_script EXIT
 
 # The real program draws on X, whatever the test runner chose for the other tests.
 export QT_QPA_PLATFORM=xcb
@@ -10,11 +29,22 @@ fail() {
     exit 1
 }
 
-# The build hands over the main window's title and the stand-in for a window manager.
-main_title=${QUANDREL_TITLE:?the build gives the title of the main window in QUANDREL_TITLE}
+# The build hands over the program that tells what the windows show where, and
+# the stand-in for a window manager.
 as_window_manager=${AS_WINDOW_MANAGER:?the build gives the as_window_manager program in AS_WINDOW_MANAGER}
-about_title="About Quandrel"
-win_title="You Win !!!"
+declare -A facts
+while read -r name value; do
+    facts[$name]=$value
+done < <(QT_QPA_PLATFORM=offscreen \
+    "${QUANDREL_WINDOW_FACTS:?the build gives the window_facts program in QUANDREL_WINDOW_FACTS}")
+# Prints one of the windows' facts, and fails where window_facts told none.
+fact() {
+    [ -n "${facts[$1]:-}" ] || fail "window_facts tells nothing of $1"
+    echo "${facts[$1]}"
+}
+main_title=$(fact title)
+about_title=$(fact about_caption)
+win_title=$(fact win_caption)
 
 # Runs the command every 20 ms until it succeeds; once the given seconds have
 # passed, says what it waited for and returns 1.
@@ -81,18 +111,13 @@ dismiss_win_window() {
     window_gone "$win_title" || fail "a click left the win window up"
 }
 
-# Places on the main window, in its client area: the menu buttons and the tiles.
-play_at=(44 180)
-about_at=(44 212)
-get_out_at=(44 244)
-# The middle of each tile, as "x y", where the main window places it; the build
-# names the helper that reads them from the window itself.
-mapfile -t tile_centres < <(QT_QPA_PLATFORM=offscreen \
-    "${QUANDREL_TILE_CENTRES:?the build gives the tile_centres program in QUANDREL_TILE_CENTRES}")
-[ "${#tile_centres[@]}" -eq 9 ] || fail "tile_centres gave ${#tile_centres[@]} tiles, not 9"
-# The middle of tile i (1 to 9).
+# Places on the main window, in its client area: the middle of Play
+# (Command1), About (Command2) and Get Out (Command3), and of tile i (1 to 9).
+read -r -a play_at <<<"$(fact Command1)"
+read -r -a about_at <<<"$(fact Command2)"
+read -r -a get_out_at <<<"$(fact Command3)"
 tile_at() {
-    echo "${tile_centres[$1 - 1]}"
+    fact "box($1)"
 }
 
 process_ended() {
