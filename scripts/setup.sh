@@ -2,27 +2,29 @@
 # Sourced, not run.
 
 build_packages=(cmake g++ make qt6-base-dev)
+# A virtual X server to run the real program on (xvfb, whose xvfb-run needs
+# xauth), the programs that speak X to drive it, and the GTK theme plugin of a
+# GNOME session: the system tests and the benchmark both use them.
+x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
 # windres compiles the Windows version record, so that script is checked here too.
 # The installed files are checked by the desktop's validators; CPack's Debian
 # package needs dpkg-shlibdeps and file, and lintian checks it as Debian checks
 # its own; dpkg-buildflags gives the hardening that a test checks; man (man-db on
 # groff-base) renders the manual page with groff's warnings on; Qt reads .icns
-# through its image formats plugins. The real program is tested on an X server
-# (xvfb, whose xvfb-run needs xauth), traced with strace, driven with xdotool and
-# asked to close by a helper on libx11; the accessibility test has its own D-Bus
-# session and accessibility bus. On desktops: the GTK theme plugin of a GNOME
-# session, with its windows grabbed by imagemagick, and a headless Wayland
-# compositor with Qt's Wayland plugin.
-test_packages=(binutils-mingw-w64-x86-64
+# through its image formats plugins. The real program is traced with strace,
+# driven with xdotool and its windows grabbed by imagemagick; the accessibility
+# test has its own D-Bus session and accessibility bus; a headless Wayland
+# compositor runs it with Qt's Wayland plugin.
+test_packages=("${x_session_packages[@]}"
+               binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file lintian man-db groff-base
                qt6-image-formats-plugins
-               xvfb xauth strace xdotool libx11-dev
+               strace xdotool imagemagick
                dbus-daemon dbus-bin at-spi2-core
-               qt6-gtk-platformtheme imagemagick weston qt6-wayland)
-# scripts/bench watches a private X server with DAMAGE and drives it with XTEST,
-# and starts the game in a GNOME session with the GTK theme plugin installed.
-bench_packages=(xvfb libx11-dev libxdamage-dev libxfixes-dev libxtst-dev qt6-gtk-platformtheme)
+               weston qt6-wayland)
+# scripts/bench watches its X server with DAMAGE and drives it with XTEST.
+bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 
 missing_packages() {
     local package
