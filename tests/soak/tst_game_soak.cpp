@@ -73,12 +73,6 @@ std::string describe(const Event& event)
     return "?";
 }
 
-bool sameState(const GameState& a, const GameState& b)
-{
-    return a.locked == b.locked && a.board == b.board && a.taunt == b.taunt && a.hours == b.hours
-        && a.minutes == b.minutes && a.seconds == b.seconds && a.curline == b.curline && a.mode == b.mode;
-}
-
 std::string describe(const GameState& s)
 {
     return "board " + boardText(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
@@ -314,7 +308,7 @@ public:
         const GameState& after = game->state();
         if (auto fault = alwaysTrue(after))
             return fault;
-        if (!sameState(expected, after))
+        if (after != expected)
             return "the game's state is " + describe(after) + ", expected " + describe(expected);
         if (model.screen != expectedScreen)
             return "the screen differs from what the rules show:\n" + differences(expectedScreen, model.screen);
