@@ -80,34 +80,26 @@ std::string describe(const GameState& s)
         + expectedClockText(s.hours, s.minutes, s.seconds);
 }
 
-// Passes every operation on to the modelled screen but one: once tile 9 shows
-// a picture, showing picture 3 on it is lost, as a window that failed to redraw
+// Carries out every operation on its screen but one: once tile 9 shows a
+// picture, showing picture 3 on it is lost, as a window that failed to redraw
 // one control would lose it. Only a shift that brings picture 3 into the corner
 // shows the fault, so the soak has to come across it and shrink its way to it.
-class LosesAPicture final : public Elements {
+class LosesAPicture final : public ScreenModel {
 public:
-    explicit LosesAPicture(ScreenModel& screen) : screen(screen) {}
-
     void showTilePicture(int i, int k) override
     {
-        if (i != 9 || k != 3 || screen.screen.tile[9] == 0)
-            screen.showTilePicture(i, k);
+        if (i != Board::places || k != 3 || screen.tile[Board::places] == 0)
+            ScreenModel::showTilePicture(i, k);
     }
-    void clearTile(int i) override { screen.clearTile(i); }
-    void showBar(Mode kind, int line) override { screen.showBar(kind, line); }
-    void hideBar(Mode kind, int line) override { screen.hideBar(kind, line); }
-    void setBarStyle(Mode kind, int line) override { screen.setBarStyle(kind, line); }
-    void setStatusText(const std::string& text) override { screen.setStatusText(text); }
-    void setTimeText(const std::string& text) override { screen.setTimeText(text); }
-    void startTick() override { screen.startTick(); }
-    void stopTick() override { screen.stopTick(); }
-    void openWinWindow() override { screen.openWinWindow(); }
-    void openAboutWindow() override { screen.openAboutWindow(); }
-    void endProgram() override { screen.endProgram(); }
-
-private:
-    ScreenModel& screen;
 };
+
+// The screen the game draws on: the model itself, or the one that loses a picture.
+std::unique_ptr<ScreenModel> makeScreenModel(bool plantFault)
+{
+    if (plantFault)
+        return std::make_unique<LosesAPicture>();
+    return std::make_unique<ScreenModel>();
+}
 
 // What a session went through, summed up for the report.
 struct Tally {
@@ -138,11 +130,9 @@ class Session {
 public:
     // Draws come from the script of each event, then from the engine seeded so (if any).
     Session(std::optional<std::uint64_t> seed, bool plantFault)
-        : random(seed ? SoakRandom(*seed) : SoakRandom())
+        : model(makeScreenModel(plantFault)), random(seed ? SoakRandom(*seed) : SoakRandom()),
+          game(std::make_unique<Game>(*model, random))
     {
-        if (plantFault)
-            faulty = std::make_unique<LosesAPicture>(model);
-        game = std::make_unique<Game>(faulty ? static_cast<Elements&>(*faulty) : model, random);
     }
 
     // Whether the event can happen now: ticks only while the tick runs, clicks on
@@ -151,15 +141,15 @@ public:
     {
         if (event.kind == Kind::start)
             return !loaded;
-        if (!loaded || model.screen.ended)
+        if (!loaded || model->screen.ended)
             return false;
         switch (event.kind) {
         case Kind::tick:
-            return model.screen.ticking;
+            return model->screen.ticking;
         case Kind::clickWinWindow:
-            return model.screen.winWindowOpen;
+            return model->screen.winWindowOpen;
         case Kind::clickAboutWindow:
-            return model.screen.aboutWindowOpen;
+            return model->screen.aboutWindowOpen;
         default:
             return true;
         }
@@ -170,8 +160,8 @@ public:
     std::optional<std::string> apply(Event& event)
     {
         const GameState before = game->state();
-        const Screen screenBefore = model.screen;
-        const long long operationsBefore = model.operations;
+        const Screen screenBefore = model->screen;
+        const long long operationsBefore = model->operations;
         const long long reseedsBefore = random.reseeds;
         random.script.assign(event.draws.begin(), event.draws.end());
         random.drawn.clear();
@@ -291,29 +281,29 @@ public:
             expectedScreen.ended = true;
             break;
         case Kind::clickWinWindow:
-            model.screen.winWindowOpen = false;
+            model->screen.winWindowOpen = false;
             expectedScreen.winWindowOpen = false;
             mayTouchScreen = false;
             break;
         case Kind::clickAboutWindow:
-            model.screen.aboutWindowOpen = false;
+            model->screen.aboutWindowOpen = false;
             expectedScreen.aboutWindowOpen = false;
             mayTouchScreen = false;
             break;
         }
         event.draws = random.drawn;
 
-        if (!model.faults.empty())
-            return model.faults.front();
+        if (!model->faults.empty())
+            return model->faults.front();
         const GameState& after = game->state();
         if (auto fault = alwaysTrue(after))
             return fault;
         if (after != expected)
             return "the game's state is " + describe(after) + ", expected " + describe(expected);
-        if (model.screen != expectedScreen)
-            return "the screen differs from what the rules show:\n" + differences(expectedScreen, model.screen);
-        if (!mayTouchScreen && model.operations != operationsBefore)
-            return "the event carried out " + std::to_string(model.operations - operationsBefore)
+        if (model->screen != expectedScreen)
+            return "the screen differs from what the rules show:\n" + differences(expectedScreen, model->screen);
+        if (!mayTouchScreen && model->operations != operationsBefore)
+            return "the event carried out " + std::to_string(model->operations - operationsBefore)
                 + " element operations where it should change nothing";
         if (random.reseeds != expectedReseeds)
             return "the generator was reseeded " + std::to_string(random.reseeds - reseedsBefore) + " times, expected "
@@ -321,7 +311,7 @@ public:
         return std::nullopt;
     }
 
-    const Screen& screen() const { return model.screen; }
+    const Screen& screen() const { return model->screen; }
     const GameState& state() const { return game->state(); }
 
     bool loaded = false;
@@ -349,25 +339,24 @@ private:
             if (k < 0 || k > 3 || (dealt && k == 0))
                 return "cell " + std::to_string(i) + " holds " + std::to_string(k);
             ++count[static_cast<std::size_t>(k)];
-            if (dealt && model.screen.tile[static_cast<std::size_t>(i)] != k)
-                return "tile " + std::to_string(i) + " shows picture " + std::to_string(model.screen.tile[static_cast<std::size_t>(i)])
+            if (dealt && model->screen.tile[static_cast<std::size_t>(i)] != k)
+                return "tile " + std::to_string(i) + " shows picture " + std::to_string(model->screen.tile[static_cast<std::size_t>(i)])
                     + " but cell " + std::to_string(i) + " holds " + std::to_string(k);
         }
         if (dealt && (count[1] != 3 || count[2] != 3 || count[3] != 3))
             return "the board " + boardText(s.board) + " does not hold three of each picture";
-        if (auto fault = screenFault(model.screen, dealt))
+        if (auto fault = screenFault(model->screen, dealt))
             return fault;
-        if (dealt && !model.screen.shown(s.mode, s.curline))
+        if (dealt && !model->screen.shown(s.mode, s.curline))
             return "the shown bar is not the one of " + std::string(s.mode == Mode::row ? "row " : "column ")
-                + std::to_string(s.curline) + ": " + describe(model.screen);
-        if (model.screen.ticking != (dealt && !s.locked))
-            return std::string("the tick is ") + (model.screen.ticking ? "running" : "stopped") + " while the board is "
+                + std::to_string(s.curline) + ": " + describe(model->screen);
+        if (model->screen.ticking != (dealt && !s.locked))
+            return std::string("the tick is ") + (model->screen.ticking ? "running" : "stopped") + " while the board is "
                 + (s.locked ? "locked" : "unlocked");
         return std::nullopt;
     }
 
-    ScreenModel model;
-    std::unique_ptr<LosesAPicture> faulty;
+    std::unique_ptr<ScreenModel> model;
     SoakRandom random;
     std::unique_ptr<Game> game;
 };
