@@ -24,6 +24,8 @@ struct GameState {
     // The selected row (row mode) or column (column mode), 1 to 3.
     int curline = 1;
     Mode mode = Mode::row;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 class Game {

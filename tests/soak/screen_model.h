@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class ScreenModel final : public Elements {
+class ScreenModel : public Elements {
 public:
     Screen screen;
     // Every operation carried out, to tell whether an event touched the screen at all.

@@ -73,12 +73,6 @@ std::string describe(const Event& event)
     return "?";
 }
 
-bool sameState(const GameState& a, const GameState& b)
-{
-    return a.locked == b.locked && a.board == b.board && a.taunt == b.taunt && a.hours == b.hours
-        && a.minutes == b.minutes && a.seconds == b.seconds && a.curline == b.curline && a.mode == b.mode;
-}
-
 std::string describe(const GameState& s)
 {
     return "board " + boardText(s.board) + ", " + (s.mode == Mode::row ? "row " : "column ") + std::to_string(s.curline)
@@ -86,34 +80,215 @@ std::string describe(const GameState& s)
         + expectedClockText(s.hours, s.minutes, s.seconds);
 }
 
-// Passes every operation on to the modelled screen but one: once tile 9 shows
-// a picture, showing picture 3 on it is lost, as a window that failed to redraw
+// Carries out every operation on its screen but one: once tile 9 shows a
+// picture, showing picture 3 on it is lost, as a window that failed to redraw
 // one control would lose it. Only a shift that brings picture 3 into the corner
 // shows the fault, so the soak has to come across it and shrink its way to it.
-class LosesAPicture final : public Elements {
+class LosesAPicture final : public ScreenModel {
 public:
-    explicit LosesAPicture(ScreenModel& screen) : screen(screen) {}
-
     void showTilePicture(int i, int k) override
     {
-        if (i != 9 || k != 3 || screen.screen.tile[9] == 0)
-            screen.showTilePicture(i, k);
+        if (i != Board::places || k != 3 || screen.tile[Board::places] == 0)
+            ScreenModel::showTilePicture(i, k);
     }
-    void clearTile(int i) override { screen.clearTile(i); }
-    void showBar(Mode kind, int line) override { screen.showBar(kind, line); }
-    void hideBar(Mode kind, int line) override { screen.hideBar(kind, line); }
-    void setBarStyle(Mode kind, int line) override { screen.setBarStyle(kind, line); }
-    void setStatusText(const std::string& text) override { screen.setStatusText(text); }
-    void setTimeText(const std::string& text) override { screen.setTimeText(text); }
-    void startTick() override { screen.startTick(); }
-    void stopTick() override { screen.stopTick(); }
-    void openWinWindow() override { screen.openWinWindow(); }
-    void openAboutWindow() override { screen.openAboutWindow(); }
-    void endProgram() override { screen.endProgram(); }
-
-private:
-    ScreenModel& screen;
 };
+
+// The screen the game draws on: the model itself, or the one that loses a picture.
+std::unique_ptr<ScreenModel> makeScreenModel(bool plantFault)
+{
+    if (plantFault)
+        return std::make_unique<LosesAPicture>();
+    return std::make_unique<ScreenModel>();
+}
+
+constexpr int secondsPerMinute = 60;
+constexpr int minutesPerHour = 60;
+constexpr int tauntCount = static_cast<int>(taunts.size());
+// Lines across the board, and places along each line.
+constexpr int side = 3;
+
+// What the rules say an event leaves behind. Each expectation below starts from
+// the state and screen before the event, as if the event changed nothing.
+struct Expectation {
+    GameState state;
+    Screen screen;
+    long long reseeds = 0;
+    // False when the event may carry out no element operation at all.
+    bool mayTouchScreen = true;
+    // Set when the draws the event took are ones the rules cannot use.
+    std::optional<std::string> fault{};
+};
+
+Expectation withoutScreenOperations(Expectation e)
+{
+    e.mayTouchScreen = false;
+    return e;
+}
+
+void showBoard(Screen& screen, const Board& board)
+{
+    for (int i = 1; i <= Board::places; ++i)
+        screen.tile[static_cast<std::size_t>(i)] = board.cell(i);
+}
+
+// The window's load readies a locked game behind the screen as it opened.
+Expectation afterLoad(Expectation e)
+{
+    e.state.locked = true;
+    std::copy(taunts.begin(), taunts.end(), e.state.taunt.begin());
+    e.reseeds = 1;
+    return withoutScreenOperations(e);
+}
+
+// Only a move onto another line of the selected kind moves the bar, and only while the board is unlocked.
+Expectation afterPointerMove(Expectation e, int tile)
+{
+    GameState& s = e.state;
+    // The line under the tile, worked out apart from the game's own lineOfCell.
+    const int line = s.mode == Mode::row ? (tile - 1) / side + 1 : (tile - 1) % side + 1;
+    if (s.locked || line == s.curline)
+        return withoutScreenOperations(e);
+    e.screen.shown(s.mode, s.curline) = false;
+    s.curline = line;
+    e.screen.shown(s.mode, s.curline) = true;
+    return e;
+}
+
+// The bar turns to the other kind of line and keeps its number, wherever the pointer is.
+Expectation afterModeSwitch(Expectation e)
+{
+    GameState& s = e.state;
+    e.screen.shown(s.mode, s.curline) = false;
+    s.mode = otherMode(s.mode);
+    e.screen.shown(s.mode, s.curline) = true;
+    return e;
+}
+
+// The shift that solves the board wins the game: the board locks and the clock stops.
+Expectation afterShift(Expectation e)
+{
+    GameState& s = e.state;
+    s.board = shifted(s.board, s.mode, s.curline);
+    showBoard(e.screen, s.board);
+    if (solved(s.board)) {
+        s.locked = true;
+        e.screen.ticking = false;
+        e.screen.winWindowOpen = true;
+    }
+    return e;
+}
+
+// The middle button has no use, and a locked board takes no clicks.
+Expectation afterButtonPress(Expectation e, Button button)
+{
+    if (e.state.locked || button == Button::middle)
+        return withoutScreenOperations(e);
+    return button == Button::right ? afterModeSwitch(e) : afterShift(e);
+}
+
+// The taunt that the tick's first draw picks; a tick that drew nothing picks none.
+void showTaunt(Expectation& e, const std::vector<float>& drawn)
+{
+    const float u = drawn.empty() ? -1.0f : drawn.front();
+    const int v = 1 + static_cast<int>(static_cast<float>(tauntCount) * u);
+    if (v < 1 || v > tauntCount)
+        e.fault = "the hour's taunt was drawn with u = " + std::to_string(u);
+    else
+        e.screen.status = taunts[static_cast<std::size_t>(v - 1)];
+}
+
+// Each full hour of play earns the player a taunt.
+Expectation afterTick(Expectation e, const std::vector<float>& drawn)
+{
+    GameState& s = e.state;
+    if (++s.seconds == secondsPerMinute) {
+        s.seconds = 0;
+        ++s.minutes;
+    }
+    if (s.minutes == minutesPerHour) {
+        s.minutes = 0;
+        ++s.hours;
+        e.reseeds = 1;
+        showTaunt(e, drawn);
+    }
+    e.screen.time = expectedClockText(s.hours, s.minutes, s.seconds);
+    return e;
+}
+
+// A fresh deal from the draws, whatever came before; the clock display keeps
+// the last game's time until the first tick rewrites it.
+Expectation afterPlay(Expectation e, const std::vector<float>& drawn)
+{
+    GameState& s = e.state;
+    s.board = dealtBy(drawn);
+    s.locked = false;
+    s.mode = Mode::row;
+    s.curline = 1;
+    s.hours = s.minutes = s.seconds = 0;
+    e.reseeds = 1;
+    showBoard(e.screen, s.board);
+    for (Mode kind : {Mode::row, Mode::column})
+        for (int line = 1; line <= side; ++line) {
+            e.screen.shown(kind, line) = kind == s.mode && line == s.curline;
+            e.screen.blue(kind, line) = true;
+        }
+    e.screen.status = "Crack it !!!";
+    e.screen.ticking = true;
+    return e;
+}
+
+// About opens its window over whatever is up, the game going on beneath it.
+Expectation afterAbout(Expectation e)
+{
+    e.screen.aboutWindowOpen = true;
+    return e;
+}
+
+// Get Out takes every window with it, and nothing may happen after.
+Expectation afterGetOut(Expectation e)
+{
+    e.screen.winWindowOpen = e.screen.aboutWindowOpen = false;
+    e.screen.ended = true;
+    return e;
+}
+
+// Whether the picture window that the click lands on is open.
+bool& clickedWindowOpen(Screen& screen, Kind click)
+{
+    return click == Kind::clickWinWindow ? screen.winWindowOpen : screen.aboutWindowOpen;
+}
+
+// A picture window closes itself when clicked; the game never hears of it.
+Expectation afterWindowClick(Expectation e, Kind click)
+{
+    clickedWindowOpen(e.screen, click) = false;
+    return withoutScreenOperations(e);
+}
+
+// What the rules make of the event, given what held before it and the draws it took.
+Expectation expectation(const Event& event, const Expectation& before)
+{
+    switch (event.kind) {
+    case Kind::start:
+        return afterLoad(before);
+    case Kind::pointer:
+        return afterPointerMove(before, event.arg);
+    case Kind::press:
+        return afterButtonPress(before, static_cast<Button>(event.arg));
+    case Kind::tick:
+        return afterTick(before, event.draws);
+    case Kind::play:
+        return afterPlay(before, event.draws);
+    case Kind::about:
+        return afterAbout(before);
+    case Kind::getOut:
+        return afterGetOut(before);
+    case Kind::clickWinWindow:
+    case Kind::clickAboutWindow:
+        return afterWindowClick(before, event.kind);
+    }
+    return before;
+}
 
 // What a session went through, summed up for the report.
 struct Tally {
@@ -136,6 +311,21 @@ struct Tally {
         lockedPointerEvents += other.lockedPointerEvents;
         return *this;
     }
+
+    // The wins and taunts are read off the state the rules expect after the
+    // event: only a winning click locks an unlocked board, and only the tick
+    // that ends an hour moves the hours on.
+    void count(Kind kind, const GameState& before, const GameState& after)
+    {
+        const bool pointerEvent = kind == Kind::pointer || kind == Kind::press;
+        games += kind == Kind::play;
+        ticks += kind == Kind::tick;
+        pointerEvents += pointerEvent;
+        lockedPointerEvents += pointerEvent && before.locked;
+        wins += !before.locked && after.locked;
+        taunts += after.hours > before.hours;
+        longestHours = std::max<long long>(longestHours, after.hours);
+    }
 };
 
 // One run of the program, from its window's load to Get Out: the game wired to
@@ -144,11 +334,9 @@ class Session {
 public:
     // Draws come from the script of each event, then from the engine seeded so (if any).
     Session(std::optional<std::uint64_t> seed, bool plantFault)
-        : random(seed ? SoakRandom(*seed) : SoakRandom())
+        : model(makeScreenModel(plantFault)), random(seed ? SoakRandom(*seed) : SoakRandom()),
+          game(std::make_unique<Game>(*model, random))
     {
-        if (plantFault)
-            faulty = std::make_unique<LosesAPicture>(model);
-        game = std::make_unique<Game>(faulty ? static_cast<Elements&>(*faulty) : model, random);
     }
 
     // Whether the event can happen now: ticks only while the tick runs, clicks on
@@ -157,177 +345,34 @@ public:
     {
         if (event.kind == Kind::start)
             return !loaded;
-        if (!loaded || model.screen.ended)
+        if (!loaded || model->screen.ended)
             return false;
         switch (event.kind) {
         case Kind::tick:
-            return model.screen.ticking;
+            return model->screen.ticking;
         case Kind::clickWinWindow:
-            return model.screen.winWindowOpen;
+            return model->screen.winWindowOpen;
         case Kind::clickAboutWindow:
-            return model.screen.aboutWindowOpen;
+            return model->screen.aboutWindowOpen;
         default:
             return true;
         }
     }
 
     // Carries out the event, writes the draws it took into it, and checks
-    // everything after it; returns what went wrong.
+    // everything after it against what the rules expect; returns what went wrong.
     std::optional<std::string> apply(Event& event)
     {
-        const GameState before = game->state();
-        const Screen screenBefore = model.screen;
-        const long long operationsBefore = model.operations;
+        const Expectation before{game->state(), model->screen};
+        const long long operationsBefore = model->operations;
         const long long reseedsBefore = random.reseeds;
-        random.script.assign(event.draws.begin(), event.draws.end());
-        random.drawn.clear();
-
-        GameState expected = before;
-        Screen expectedScreen = screenBefore;
-        long long expectedReseeds = reseedsBefore;
-        bool mayTouchScreen = true;
-
-        switch (event.kind) {
-        case Kind::start:
-            game->load();
-            loaded = true;
-            expected.locked = true;
-            for (std::size_t v = 0; v < taunts.size(); ++v)
-                expected.taunt[v] = taunts[v];
-            expectedReseeds += 1;
-            mayTouchScreen = false;
-            break;
-        case Kind::pointer: {
-            game->pointerMove(event.arg);
-            ++tally.pointerEvents;
-            if (before.locked) {
-                ++tally.lockedPointerEvents;
-                mayTouchScreen = false;
-                break;
-            }
-            // The line under the tile, worked out apart from the game's own lineOfCell.
-            const int line = before.mode == Mode::row ? (event.arg - 1) / 3 + 1 : (event.arg - 1) % 3 + 1;
-            if (line == before.curline) {
-                mayTouchScreen = false;
-                break;
-            }
-            expected.curline = line;
-            expectedScreen.shown(before.mode, before.curline) = false;
-            expectedScreen.shown(before.mode, line) = true;
-            break;
-        }
-        case Kind::press: {
-            const auto button = static_cast<Button>(event.arg);
-            game->buttonPress(button);
-            ++tally.pointerEvents;
-            if (before.locked) {
-                ++tally.lockedPointerEvents;
-                mayTouchScreen = false;
-                break;
-            }
-            if (button == Button::middle) {
-                mayTouchScreen = false;
-            } else if (button == Button::right) {
-                expected.mode = otherMode(before.mode);
-                expectedScreen.shown(before.mode, before.curline) = false;
-                expectedScreen.shown(expected.mode, before.curline) = true;
-            } else {
-                expected.board = shifted(before.board, before.mode, before.curline);
-                for (int i = 1; i <= 9; ++i)
-                    expectedScreen.tile[static_cast<std::size_t>(i)] = expected.board.cell(i);
-                if (solved(expected.board)) {
-                    expected.locked = true;
-                    expectedScreen.ticking = false;
-                    expectedScreen.winWindowOpen = true;
-                    ++tally.wins;
-                }
-            }
-            break;
-        }
-        case Kind::tick: {
-            game->tick();
-            ++tally.ticks;
-            ++expected.seconds;
-            if (expected.seconds == 60) {
-                expected.seconds = 0;
-                ++expected.minutes;
-            }
-            if (expected.minutes == 60) {
-                expected.minutes = 0;
-                ++expected.hours;
-                ++tally.taunts;
-                expectedReseeds += 1;
-                const float u = random.drawn.empty() ? -1.0f : random.drawn.front();
-                const int v = 1 + static_cast<int>(5.0f * u);
-                if (v < 1 || v > 5)
-                    return "the hour's taunt was drawn with u = " + std::to_string(u);
-                expectedScreen.status = taunts[static_cast<std::size_t>(v - 1)];
-            }
-            expectedScreen.time = expectedClockText(expected.hours, expected.minutes, expected.seconds);
-            tally.longestHours = std::max<long long>(tally.longestHours, expected.hours);
-            break;
-        }
-        case Kind::play:
-            game->play();
-            ++tally.games;
-            dealt = true;
-            expected.board = dealtBy(random.drawn);
-            expected.locked = false;
-            expected.mode = Mode::row;
-            expected.curline = 1;
-            expected.hours = expected.minutes = expected.seconds = 0;
-            expectedReseeds += 1;
-            for (int i = 1; i <= 9; ++i)
-                expectedScreen.tile[static_cast<std::size_t>(i)] = expected.board.cell(i);
-            for (Mode kind : {Mode::row, Mode::column})
-                for (int line = 1; line <= 3; ++line) {
-                    expectedScreen.shown(kind, line) = kind == Mode::row && line == 1;
-                    expectedScreen.blue(kind, line) = true;
-                }
-            expectedScreen.status = "Crack it !!!";
-            expectedScreen.ticking = true;
-            break;
-        case Kind::about:
-            game->about();
-            expectedScreen.aboutWindowOpen = true;
-            break;
-        case Kind::getOut:
-            game->getOut();
-            expectedScreen.winWindowOpen = expectedScreen.aboutWindowOpen = false;
-            expectedScreen.ended = true;
-            break;
-        case Kind::clickWinWindow:
-            model.screen.winWindowOpen = false;
-            expectedScreen.winWindowOpen = false;
-            mayTouchScreen = false;
-            break;
-        case Kind::clickAboutWindow:
-            model.screen.aboutWindowOpen = false;
-            expectedScreen.aboutWindowOpen = false;
-            mayTouchScreen = false;
-            break;
-        }
-        event.draws = random.drawn;
-
-        if (!model.faults.empty())
-            return model.faults.front();
-        const GameState& after = game->state();
-        if (auto fault = alwaysTrue(after))
-            return fault;
-        if (!sameState(expected, after))
-            return "the game's state is " + describe(after) + ", expected " + describe(expected);
-        if (model.screen != expectedScreen)
-            return "the screen differs from what the rules show:\n" + differences(expectedScreen, model.screen);
-        if (!mayTouchScreen && model.operations != operationsBefore)
-            return "the event carried out " + std::to_string(model.operations - operationsBefore)
-                + " element operations where it should change nothing";
-        if (random.reseeds != expectedReseeds)
-            return "the generator was reseeded " + std::to_string(random.reseeds - reseedsBefore) + " times, expected "
-                + std::to_string(expectedReseeds - reseedsBefore);
-        return std::nullopt;
+        carryOut(event);
+        const Expectation expected = expectation(event, before);
+        tally.count(event.kind, before.state, expected.state);
+        return check(expected, model->operations - operationsBefore, random.reseeds - reseedsBefore);
     }
 
-    const Screen& screen() const { return model.screen; }
+    const Screen& screen() const { return model->screen; }
     const GameState& state() const { return game->state(); }
 
     bool loaded = false;
@@ -335,45 +380,106 @@ public:
     Tally tally;
 
 private:
+    // Hands the event to the game, or to the picture window it lands on, with
+    // the event's own draws first in line.
+    void carryOut(Event& event)
+    {
+        random.script.assign(event.draws.begin(), event.draws.end());
+        random.drawn.clear();
+        switch (event.kind) {
+        case Kind::start:
+            game->load();
+            loaded = true;
+            break;
+        case Kind::pointer:
+            game->pointerMove(event.arg);
+            break;
+        case Kind::press:
+            game->buttonPress(static_cast<Button>(event.arg));
+            break;
+        case Kind::tick:
+            game->tick();
+            break;
+        case Kind::play:
+            game->play();
+            dealt = true;
+            break;
+        case Kind::about:
+            game->about();
+            break;
+        case Kind::getOut:
+            game->getOut();
+            break;
+        case Kind::clickWinWindow:
+        case Kind::clickAboutWindow:
+            clickedWindowOpen(model->screen, event.kind) = false;
+            break;
+        }
+        event.draws = random.drawn;
+    }
+
+    // The first thing after the event that breaks a rule, given the element
+    // operations and reseeds the event carried out.
+    std::optional<std::string> check(const Expectation& expected, long long operations, long long reseeds) const
+    {
+        if (expected.fault)
+            return expected.fault;
+        if (!model->faults.empty())
+            return model->faults.front();
+        const GameState& after = game->state();
+        if (auto fault = alwaysTrue(after))
+            return fault;
+        if (after != expected.state)
+            return "the game's state is " + describe(after) + ", expected " + describe(expected.state);
+        if (model->screen != expected.screen)
+            return "the screen differs from what the rules show:\n" + differences(expected.screen, model->screen);
+        if (!expected.mayTouchScreen && operations != 0)
+            return "the event carried out " + std::to_string(operations)
+                + " element operations where it should change nothing";
+        if (reseeds != expected.reseeds)
+            return "the generator was reseeded " + std::to_string(reseeds) + " times, expected "
+                + std::to_string(expected.reseeds);
+        return std::nullopt;
+    }
+
     // What must hold after every event, checked apart from the expected values above.
     std::optional<std::string> alwaysTrue(const GameState& s) const
     {
-        if (s.curline < 1 || s.curline > 3)
+        if (s.curline < 1 || s.curline > side)
             return "curline is " + std::to_string(s.curline);
         if (s.mode != Mode::row && s.mode != Mode::column)
             return "mode is " + std::to_string(static_cast<int>(s.mode));
-        if (s.board.side != 3)
+        if (s.board.side != side)
             return "side is " + std::to_string(s.board.side);
-        if (s.seconds < 0 || s.seconds > 59 || s.minutes < 0 || s.minutes > 59 || s.hours < 0)
+        if (s.seconds < 0 || s.seconds >= secondsPerMinute || s.minutes < 0 || s.minutes >= minutesPerHour || s.hours < 0)
             return "the clock stands at " + expectedClockText(s.hours, s.minutes, s.seconds);
         for (std::size_t v = 0; v < taunts.size(); ++v)
             if (s.taunt[v] != taunts[v])
                 return "taunt " + std::to_string(v + 1) + " reads \"" + s.taunt[v] + "\"";
         std::array<int, 4> count{};
-        for (int i = 1; i <= 9; ++i) {
+        for (int i = 1; i <= Board::places; ++i) {
             const int k = s.board.cell(i);
             if (k < 0 || k > 3 || (dealt && k == 0))
                 return "cell " + std::to_string(i) + " holds " + std::to_string(k);
             ++count[static_cast<std::size_t>(k)];
-            if (dealt && model.screen.tile[static_cast<std::size_t>(i)] != k)
-                return "tile " + std::to_string(i) + " shows picture " + std::to_string(model.screen.tile[static_cast<std::size_t>(i)])
+            if (dealt && model->screen.tile[static_cast<std::size_t>(i)] != k)
+                return "tile " + std::to_string(i) + " shows picture " + std::to_string(model->screen.tile[static_cast<std::size_t>(i)])
                     + " but cell " + std::to_string(i) + " holds " + std::to_string(k);
         }
         if (dealt && (count[1] != 3 || count[2] != 3 || count[3] != 3))
             return "the board " + boardText(s.board) + " does not hold three of each picture";
-        if (auto fault = screenFault(model.screen, dealt))
+        if (auto fault = screenFault(model->screen, dealt))
             return fault;
-        if (dealt && !model.screen.shown(s.mode, s.curline))
+        if (dealt && !model->screen.shown(s.mode, s.curline))
             return "the shown bar is not the one of " + std::string(s.mode == Mode::row ? "row " : "column ")
-                + std::to_string(s.curline) + ": " + describe(model.screen);
-        if (model.screen.ticking != (dealt && !s.locked))
-            return std::string("the tick is ") + (model.screen.ticking ? "running" : "stopped") + " while the board is "
+                + std::to_string(s.curline) + ": " + describe(model->screen);
+        if (model->screen.ticking != (dealt && !s.locked))
+            return std::string("the tick is ") + (model->screen.ticking ? "running" : "stopped") + " while the board is "
                 + (s.locked ? "locked" : "unlocked");
         return std::nullopt;
     }
 
-    ScreenModel model;
-    std::unique_ptr<LosesAPicture> faulty;
+    std::unique_ptr<ScreenModel> model;
     SoakRandom random;
     std::unique_ptr<Game> game;
 };
@@ -472,7 +578,7 @@ public:
         const Kind kind = pickWeighted(choices, rng);
         switch (kind) {
         case Kind::pointer:
-            return {Kind::pointer, 1 + static_cast<int>(rng() % 9)};
+            return {Kind::pointer, 1 + static_cast<int>(rng() % Board::places)};
         case Kind::press: {
             const auto roll = rng() % 10;
             const Button button = roll < 6 ? Button::left : roll < 9 ? Button::right : Button::middle;
