@@ -104,8 +104,7 @@ std::unique_ptr<ScreenModel> makeScreenModel(bool plantFault)
 constexpr int secondsPerMinute = 60;
 constexpr int minutesPerHour = 60;
 constexpr int tauntCount = static_cast<int>(taunts.size());
-// Lines across the board, and places along each line.
-constexpr int side = 3;
+constexpr int side = Board::lines;
 
 // What the rules say an event leaves behind. Each expectation below starts from
 // the state and screen before the event, as if the event changed nothing.
@@ -373,7 +372,6 @@ public:
     }
 
     const Screen& screen() const { return model->screen; }
-    const GameState& state() const { return game->state(); }
 
     bool loaded = false;
     bool dealt = false;
