@@ -3,8 +3,11 @@
 
 #include "designed_look.h"
 
+#include <QRawFont>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 
 class DesignedLookTest : public QObject {
     Q_OBJECT
@@ -13,6 +16,8 @@ private slots:
     void initTestCase();
     void designedColoursAreQtsOwnLightColours();
     void windowsLookTheSameUnderADarkSchemeAndAnotherStyle();
+    void textsAreDrawnInTheBundledFaces_data();
+    void textsAreDrawnInTheBundledFaces();
 
 private:
     QPalette defaultPalette;
@@ -20,13 +25,29 @@ private:
 
 namespace {
 
+// The tool tip of the control, as it shows when the pointer rests on it.
+QImage toolTipOf(QWidget* control)
+{
+    QToolTip::showText(control->mapToGlobal(QPoint(10, 10)), control->toolTip(), control);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    if (!tip)
+        throw std::logic_error("no tool tip showed");
+    const QImage shown = tip->grab().toImage();
+    QToolTip::hideText();
+    return shown;
+}
+
 // What the player sees of each window: the main window before and after Play,
-// and the two picture windows.
+// a button's tool tip, and the two picture windows.
 QList<QImage> everyWindowShown()
 {
     RaiseNoticesDropped quiet;
     WindowFixture f;
     QList<QImage> shown{f.form.grab().toImage()};
+    shown << toolTipOf(f.control("Command1"));
     f.play("213/132/321");
     shown << f.form.grab().toImage();
     f.openPictureWindows();
@@ -43,9 +64,10 @@ QPalette darkScheme()
 {
     const QColor darkGrey(0x32, 0x32, 0x32);
     QPalette dark(darkGrey);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText})
         dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
     dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::ToolTipBase, darkGrey);
     return dark;
 }
 
@@ -81,15 +103,45 @@ void DesignedLookTest::windowsLookTheSameUnderADarkSchemeAndAnotherStyle()
 
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setPalette(darkScheme());
+    QToolTip::setPalette(darkScheme());
     const QList<QImage> underDesktop = everyWindowShown();
 
     QCOMPARE(underDesktop.size(), designed.size());
-    const QStringList views{"main window before Play", "main window after Play", "win window", "About window"};
+    const QStringList views{"main window before Play", "Play's tool tip", "main window after Play", "win window",
+                            "About window"};
     for (int n = 0; n < designed.size(); ++n)
         QVERIFY2(samePixels(underDesktop[n], designed[n]), qPrintable(views[n]));
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     QCOMPARE(QApplication::style()->name(), "fusion");
 #endif
+}
+
+void DesignedLookTest::textsAreDrawnInTheBundledFaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("status line") << "statuslbl" << "LiberationSans-Bold";
+    QTest::newRow("clock") << "timelbl" << "LiberationSans-Bold";
+    QTest::newRow("menu header") << "Label2" << "LiberationSans-Bold";
+    QTest::newRow("clock caption") << "Label1" << "LiberationSans-Regular";
+    QTest::newRow("button") << "Command1" << "LiberationSans-Regular";
+}
+
+// Guards against a face the program does not load: its texts are then drawn
+// in whatever face the system offers, or, for bold, in the regular face made
+// thicker, and the text no longer fits its box as designed.
+void DesignedLookTest::textsAreDrawnInTheBundledFaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    WindowFixture f;
+    const QFont font = f.control(control)->font();
+    const QResource file(":/fonts/" + face + ".ttf");
+    const QRawFont bundled(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size()),
+                           font.pixelSize());
+    QVERIFY(bundled.isValid());
+    // The header names the one font file it stands in, to the second of its making.
+    QCOMPARE(QRawFont::fromFont(font).fontTable("head"), bundled.fontTable("head"));
 }
 
 QTEST_MAIN(DesignedLookTest)

@@ -12,6 +12,8 @@ private slots:
     void picturesHaveTheirDesignedSizes();
     void windowsAreBareUnownedAndKeepTheProgramAlive_data();
     void windowsAreBareUnownedAndKeepTheProgramAlive();
+    void windowsOpenOverTheMainWindowWhereverItStands_data();
+    void windowsOpenOverTheMainWindowWhereverItStands();
     void aboutIsOneWindowHoweverOftenItOpens();
     void aClickClosesAndDestroysAndTheNextOpeningIsFresh();
     void anOpeningQueuedBehindTheClosingClickShowsAFreshWindow_data();
@@ -98,6 +100,28 @@ void PictureWindowsTest::windowsAreBareUnownedAndKeepTheProgramAlive()
     QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->windowHandle()->transientParent() == nullptr);
     QVERIFY(window->windowIcon().isNull() || window->windowIcon().cacheKey() != f.form.windowIcon().cacheKey());
+}
+
+void PictureWindowsTest::windowsOpenOverTheMainWindowWhereverItStands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("About") << "frmAbout";
+    QTest::newRow("win") << "Form2";
+}
+
+// Guards against a picture window that opens where the window system puts new
+// windows, at the screen's top-left or in its middle, away from the game.
+void PictureWindowsTest::windowsOpenOverTheMainWindowWhereverItStands()
+{
+    QFETCH(QString, name);
+    RaiseNoticesDropped quiet;
+    WindowFixture f;
+    // Away from the middle of the screen, where the main window opens.
+    f.form.move(40, 30);
+    f.openPictureWindows();
+    QWidget* window = openWindow(name);
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry().center(), f.form.frameGeometry().center());
 }
 
 void PictureWindowsTest::aboutIsOneWindowHoweverOftenItOpens()
