@@ -1,5 +1,6 @@
-// "MS Sans Serif" exists only on Windows; elsewhere Liberation Sans, which has
-// the same metrics as the Windows sans serif faces, stands in for it.
+// The design's "MS Sans Serif" is an old bitmap face that today's Windows
+// draws otherwise and other systems lack; Liberation Sans, which has the
+// metrics of the Windows sans serif faces, stands in for it everywhere.
 #include "bundled_fonts.h"
 
 #include <QFont>
@@ -8,13 +9,9 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-constexpr char family[] = "MS Sans Serif";
-#else
 // Asked for a family it does not have, Qt searches for fallbacks before it
 // tries a substitute, so the stand-in is asked for by its own name.
 constexpr char family[] = "Liberation Sans";
-#endif
 
 // Given a resource path, Qt copies the font into the heap once to register it
 // and once more for each face it opens; handed the resource's own bytes, which

@@ -6,6 +6,6 @@ class QFont;
 // Registers the bundled fonts; safe to call more than once.
 void loadBundledFonts();
 
-// A "MS Sans Serif" font, or its stand-in, of the given height in pixels, so
-// its size does not follow the screen's dots per inch.
+// The stand-in for the design's "MS Sans Serif", of the given height in
+// pixels, so its size does not follow the screen's dots per inch.
 QFont msSansSerif(int pixelSize, bool bold);

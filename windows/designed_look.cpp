@@ -1,7 +1,7 @@
 // A dark desktop scheme would turn the design's default texts light on a light
 // stone picture and its tiles dark in a light window: the windows keep the
-// light colours they were drawn against instead, and on Linux the one style
-// that draws their sunken two-pixel borders, whatever the desktop offers.
+// light colours they were drawn against instead, and the one style that draws
+// their sunken two-pixel borders alike on every system, whatever it offers.
 #include "designed_look.h"
 
 #include <QApplication>
@@ -54,10 +54,8 @@ QPalette designedPalette()
 
 void keepDesignedLook()
 {
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     if (QApplication::style()->name() != designedStyle)
         QApplication::setStyle(designedStyle);
-#endif
     const QPalette designed = designedPalette();
     if (QApplication::palette() != designed)
         QApplication::setPalette(designed);

@@ -7,7 +7,7 @@ class QPalette;
 // faces, outlines and texts were drawn against.
 QPalette designedPalette();
 
-// Makes the application draw with the designed colours and, off Windows and
-// macOS, with Qt's own Fusion style, whatever the desktop's theme, colour
-// scheme or style; every window calls it before it builds its controls.
+// Makes the application draw with the designed colours and with Qt's own
+// Fusion style, whatever the system, the desktop's theme, colour scheme or
+// style; every window calls it before it builds its controls.
 void keepDesignedLook();

@@ -111,9 +111,7 @@ void DesignedLookTest::windowsLookTheSameUnderADarkSchemeAndAnotherStyle()
                             "About window"};
     for (int n = 0; n < designed.size(); ++n)
         QVERIFY2(samePixels(underDesktop[n], designed[n]), qPrintable(views[n]));
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     QCOMPARE(QApplication::style()->name(), "fusion");
-#endif
 }
 
 void DesignedLookTest::textsAreDrawnInTheBundledFaces_data()
