@@ -1,6 +1,10 @@
 # Builds the game as the distribution builds its own packages, with its hardening
 # flags, immediate binding (-z now) included; debug builds keep their plain flags
-# for the debugger and the sanitizers. Where there is no dpkg-buildflags, nothing changes.
+# for the debugger and the sanitizers. Where there is no dpkg-buildflags, and for
+# other systems than Linux, whose linkers take no ELF options, nothing changes.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT DPKG_BUILDFLAGS)
   message(STATUS "No dpkg-buildflags: the game is built without the distribution's hardening flags")
