@@ -22,20 +22,20 @@ ended_cleanly() {
 }
 
 start
-"$as_window_manager" close "$main"
+as_window_manager close "$main"
 ended_cleanly "the main window asked to close"
 
 start
 click_in "$main" "${play_at[@]}"
 click_in "$main" "${about_at[@]}"
 about=$(window_named "$about_title") || fail "About opened no window"
-"$as_window_manager" close "$main"
+as_window_manager close "$main"
 window_gone "$main_title" || fail "the main window stayed up"
 # Had closing the main window ended the program, it would no longer answer once
 # its event loop has come round.
 wait_for_program "$about" || fail "the program ended while the About window was up; $(cat "$log")"
 shown_window "$about_title" >/dev/null || fail "the About window went with the main window"
-"$as_window_manager" close "$about"
+as_window_manager close "$about"
 ended_cleanly "the main window, then the About window left up, asked to close"
 
 start
@@ -46,6 +46,6 @@ dismiss_win_window "$main"
 click_in "$main" "${about_at[@]}"
 window_named "$about_title" >/dev/null || fail "About opened no window"
 # shellcheck disable=SC2046
-"$as_window_manager" close $(xdotool search --onlyvisible --pid "$pid")
+as_window_manager close $(xdotool search --onlyvisible --pid "$pid")
 ended_cleanly "all windows asked to close at once, mid-game"
 echo "close requests: 1 passed, 0 failed"

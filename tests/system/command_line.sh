@@ -22,7 +22,7 @@ check() {
     local main
     main=$(window_named "$main_title") || fail "$name: no main window with its own title; $(cat "$log")"
     wait_for_program "$main" || fail "$name: the program stopped answering; $(cat "$log")"
-    "$as_window_manager" close "$main"
+    as_window_manager close "$main"
     ends_cleanly "$pid" "$log" "$name"
     if grep -i -E 'style|platform|usage|unknown|option|argument|hacked|nonsense' "$log" >&2; then
         fail "$name: the program spoke of its arguments"

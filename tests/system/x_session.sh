@@ -3,19 +3,22 @@
 # step brings about. Sourced, not run, first thing; DISPLAY names the server.
 
 # Every script stops at its first failing command and works in a scratch folder
-# of its own, removed when it ends, after the processes named to
-# stop_at_exit have been stopped.
+# of its own, removed when it ends, after the steps named to at_exit have run.
 set -euo pipefail
 scratch=$(mktemp -d)
-stopped_at_exit=()
+exit_steps=()
+# Runs the command line, given as one string, when the script ends; it must not fail.
+at_exit() {
+    exit_steps+=("$1")
+}
+# Stops the background process when the script ends.
 stop_at_exit() {
-    stopped_at_exit+=("$1")
+    at_exit "kill $1 2>/dev/null || true; wait $1 2>/dev/null || true"
 }
 end_script() {
-    local pid
-    for pid in "${stopped_at_exit[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    local step
+    for step in "${exit_steps[@]}"; do
+        eval "$step"
     done
     rm -rf "$scratch"
 }
@@ -31,10 +34,13 @@ fail() {
 
 # The build hands over the program that tells what the windows show where, and
 # the stand-in for a window manager.
-as_window_manager=${AS_WINDOW_MANAGER:?the build gives the as_window_manager program in AS_WINDOW_MANAGER}
+as_window_manager() {
+    "${AS_WINDOW_MANAGER:?the build gives the as_window_manager program in AS_WINDOW_MANAGER}" "$@"
+}
 declare -A facts
+# A window_facts built for Windows ends its lines with a carriage return.
 while read -r name value; do
-    facts[$name]=$value
+    facts[$name]=${value%$'\r'}
 done < <(QT_QPA_PLATFORM=offscreen \
     "${QUANDREL_WINDOW_FACTS:?the build gives the window_facts program in QUANDREL_WINDOW_FACTS}")
 # Prints one of the windows' facts, and fails where window_facts told none.
@@ -86,7 +92,7 @@ window_gone() {
 # before: it answers two pings in turn, so its event loop has come round after
 # reading them. Fails if it does not answer within 10 seconds.
 wait_for_program() {
-    "$as_window_manager" ping "$1" 10 && "$as_window_manager" ping "$1" 10
+    as_window_manager ping "$1" 10 && as_window_manager ping "$1" 10
 }
 
 # Moves the pointer to x, y in the window and clicks the button (1 left, 3 right).

@@ -7,6 +7,7 @@
 //   box(i) X Y, Command1 X Y ...                       the middle of each tile and button
 //   blokh(r) X Y, blokv(c) X Y                         a point of the margins that shows only
 //                                                      that bar of its kind, when shown
+//   text(statuslbl) X Y W H ...                        where each label and button draws text
 // Points are in the main window's own pixels. Any Qt platform will do; with
 // none named, the offscreen one, which needs no display.
 #include "clock_random.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,11 @@ void print(const QString& name, QSize size)
 void print(const QString& name, QPoint point)
 {
     std::printf("%s %d %d\n", qPrintable(name), point.x(), point.y());
+}
+
+void print(const QString& name, const QRect& rect)
+{
+    std::printf("%s %d %d %d %d\n", qPrintable(name), rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 QWidget* control(const QWidget& window, const QString& name)
@@ -90,6 +97,11 @@ int main(int argc, char* argv[])
         const QString columnStart = QString("box(%1)").arg(cellsOfLine(Mode::column, line, Board::lines).front());
         print(QString("blokh(%1)").arg(line), marginOf(form, QString("blokh(%1)").arg(line), rowStart, true));
         print(QString("blokv(%1)").arg(line), marginOf(form, QString("blokv(%1)").arg(line), columnStart, false));
+    }
+    for (const QWidget* control : form.findChildren<const QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if ((label && !label->text().isEmpty()) || qobject_cast<const QPushButton*>(control))
+            print(QString("text(%1)").arg(control->objectName()), QRect(control->mapTo(&form, QPoint()), control->size()));
     }
     return 0;
 }
