@@ -79,9 +79,10 @@ build_windows_qt() {
         { tail -n 40 "$work/configure.log" >&2; return 1; }
 
     step "building Qt for Windows: about 1,000 steps, half an hour on two cores"
-    # Every 50th step and anything the compiler says; the whole log on failure.
+    # Every 50th step and the errors; the end of the log on failure. (Qt's own
+    # code warns of its deprecated calls by the hundred.)
     cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" |
-        awk '!/^\[[0-9]+\/[0-9]+\]/ || /^\[[0-9]*[05]0\// { print; fflush() }' ||
+        awk '/^\[[0-9]*[05]0\// || /error:|FAILED:/ { print; fflush() }' ||
         { tail -n 40 "$work/build.log" >&2; return 1; }
 
     step "installing Qt for Windows into $prefix"

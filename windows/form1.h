@@ -59,10 +59,10 @@ private:
     int tileIndex(const QObject* object) const;
 
     // Arrays of controls are indexed from 1, as the game counts them; place 0 is unused.
-    std::array<QLabel*, 10> box{};
-    std::array<QLabel*, 4> gambar{};
-    std::array<Shape*, 4> blokh{};
-    std::array<Shape*, 4> blokv{};
+    std::array<QLabel*, Board::places + 1> box{};
+    std::array<QLabel*, Board::pictures + 1> gambar{};
+    std::array<Shape*, Board::lines + 1> blokh{};
+    std::array<Shape*, Board::lines + 1> blokv{};
     QFrame* Picture1 = nullptr;
     QLabel* statuslbl = nullptr;
     QLabel* timelbl = nullptr;

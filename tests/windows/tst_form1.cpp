@@ -45,6 +45,8 @@ bool showsAllItsText(const QLabel* label)
 
 }
 
+// The designed sizes and places below are written out again on purpose: they
+// check that the one home of the design, design.h, still holds the design.
 void Form1Test::windowHasItsCaptionSizeAndFixedFrame()
 {
     WindowFixture f;

@@ -1,6 +1,8 @@
 // The windows on a screen of device pixel ratio 2: run with QT_SCALE_FACTOR=2.
 #include "window_fixture.h"
 
+#include "design.h"
+
 class HighDensityTest : public QObject {
     Q_OBJECT
 
@@ -17,8 +19,8 @@ void HighDensityTest::windowsKeepTheirLogicalLayout()
 {
     WindowFixture f;
     QCOMPARE(f.form.devicePixelRatio(), 2.0);
-    QCOMPARE(f.form.size(), QSize(348, 299));
-    QCOMPARE(f.control("Picture1")->geometry(), QRect(176, 120, 153, 153));
+    QCOMPARE(f.form.size(), design::form1::clientSize);
+    QCOMPARE(f.control("Picture1")->geometry(), design::form1::Picture1);
     QCOMPARE(f.tile(9)->geometry(), QRect(104, 104, 41, 41));
     f.play("213/132/321");
     QCOMPARE(f.tile(1)->pixmap().deviceIndependentSize(), QSizeF(37, 37));

@@ -26,7 +26,6 @@ edge_fuzz=10%
 # How far the mean brightness of a text's box may stray, as a fraction of white:
 # edges drawn another way move it by thousandths, another face or weight by hundredths.
 text_brightness_fuzz=0.01
-selection_blue="#0000FF"
 
 # --- The program file -------------------------------------------------------
 
@@ -101,24 +100,24 @@ colour_at() {
     import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 { print $3 }'
 }
 
-# Whether the bar, such as blokh(1), shows blue in the window.
-bar_blue() {
+# Whether the bar, such as blokh(1), shows in the selection's colour in the window.
+bar_shows() {
     # shellcheck disable=SC2046
-    [ "$(colour_at "$1" $(fact "$2"))" = "$selection_blue" ]
+    [ "$(colour_at "$1" $(fact "$2"))" = "$(fact selection_bar)" ]
 }
 
-# Succeeds once this bar shows blue and the other two of its kind do not; waits
-# up to 10 seconds. (A bar of the other kind would show blue at all three.)
-only_bar_blue() {
+# Succeeds once this bar shows and the other two of its kind do not; waits
+# up to 10 seconds. (A bar of the other kind would show at all three.)
+only_bar_shows() {
     local window=$1 bar=$2
     only() {
         local other
         for other in "${bar%%(*}"\({1,2,3}\); do
-            if [ "$other" = "$bar" ]; then bar_blue "$window" "$other" || return 1
-            else ! bar_blue "$window" "$other" || return 1; fi
+            if [ "$other" = "$bar" ]; then bar_shows "$window" "$other" || return 1
+            else ! bar_shows "$window" "$other" || return 1; fi
         done
     }
-    wait_until 10 "$bar alone to show blue" only
+    wait_until 10 "$bar alone to show" only
 }
 
 # The board the window shows, as 123/231/312: the picture on each tile, told
@@ -211,10 +210,10 @@ echo "the client area differs from the Linux build's in $(pixels_differing "$scr
 # --- Playing ----------------------------------------------------------------
 
 click_in "$main" "${play_at[@]}"
-only_bar_blue "$main" "blokh(1)" || fail "Play shows not row bar 1 alone"
+only_bar_shows "$main" "blokh(1)" || fail "Play shows not row bar 1 alone"
 # shellcheck disable=SC2046
 move_in "$main" $(tile_at 5)
-only_bar_blue "$main" "blokh(2)" || fail "the bar did not follow the pointer to row 2"
+only_bar_shows "$main" "blokh(2)" || fail "the bar did not follow the pointer to row 2"
 
 # A row of three different pictures, or two of a kind, shows its shift.
 board=$(board_shown "$main")
@@ -225,7 +224,7 @@ for row in 1 2 3; do
 done
 # shellcheck disable=SC2046
 move_in "$main" $(tile_at $((row * 3 - 2)))
-only_bar_blue "$main" "blokh($row)" || fail "the bar did not follow the pointer to row $row"
+only_bar_shows "$main" "blokh($row)" || fail "the bar did not follow the pointer to row $row"
 click_in "$main" $(tile_at $((row * 3 - 2)))
 rows[row - 1]=${line:2:1}${line:0:2}
 shifted="${rows[0]}/${rows[1]}/${rows[2]}"
@@ -244,7 +243,7 @@ if ! shown_window "$win_title" >/dev/null; then
         if [ "$kind" = row ]; then tile=$((line * 3 - 2)); bar="blokh($line)"; else tile=$line; bar="blokv($line)"; fi
         # shellcheck disable=SC2046
         move_in "$main" $(tile_at "$tile")
-        only_bar_blue "$main" "$bar" || fail "the bar did not follow the pointer to $kind $line"
+        only_bar_shows "$main" "$bar" || fail "the bar did not follow the pointer to $kind $line"
         click_in "$main" $(tile_at "$tile")
     done < <("$solve_board" "$shifted" | tr -d '\r')
 fi

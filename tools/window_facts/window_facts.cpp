@@ -8,9 +8,11 @@
 //   blokh(r) X Y, blokv(c) X Y                         a point of the margins that shows only
 //                                                      that bar of its kind, when shown
 //   text(statuslbl) X Y W H ...                        where each label and button draws text
+//   selection_bar #RRGGBB                              the colour of the bar once Play has filled it
 // Points are in the main window's own pixels. Any Qt platform will do; with
 // none named, the offscreen one, which needs no display.
 #include "clock_random.h"
+#include "design.h"
 #include "form1.h"
 #include "form2.h"
 #include "frm_about.h"
@@ -98,6 +100,7 @@ int main(int argc, char* argv[])
         print(QString("blokh(%1)").arg(line), marginOf(form, QString("blokh(%1)").arg(line), rowStart, true));
         print(QString("blokv(%1)").arg(line), marginOf(form, QString("blokv(%1)").arg(line), columnStart, false));
     }
+    print("selection_bar", design::form1::selectionBar.name().toUpper());
     for (const QWidget* control : form.findChildren<const QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(control);
         if ((label && !label->text().isEmpty()) || qobject_cast<const QPushButton*>(control))
