@@ -14,8 +14,8 @@ windows_qt_options=(
     -DFEATURE_printsupport=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
     # The windows are drawn in software; "no" turns dynamic OpenGL off with it.
     -DINPUT_opengl=no -DFEATURE_vulkan=OFF
-    # Text goes through GDI: DirectWrite needs Direct2D in this Qt, and the
-    # platform plugin would ask for it without.
+    # The game's texts are drawn by FreeType; DirectWrite needs Direct2D in
+    # this Qt, and the platform plugin would ask for it without.
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
     -DFEATURE_style_windowsvista=OFF
     -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF

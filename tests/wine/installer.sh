@@ -27,9 +27,8 @@ done
 echo "the .zip holds $(grep -c -v '/$' <<<"$in_zip") files: $(grep -v '/$' <<<"$in_zip" | sed 's|.*/||' | tr '\n' ' ')"
 
 export WINEPREFIX="$scratch/prefix"
-wineboot -i
-at_exit "wineserver -k 2>/dev/null || true"
-wineserver -w
+"$(dirname "$0")/wine_prefix.sh" up "$WINEPREFIX"
+at_exit "'$(dirname "$0")/wine_prefix.sh' down '$WINEPREFIX'"
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Quandrel"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
