@@ -57,7 +57,7 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
 pid=$!
 wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 "$log")"
 case "$(window_system_of "$pid")" in *libqxcb.so*) fail "QT_QPA_PLATFORM=wayland ran on X" ;; esac
-"$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
+"$press_button" "$(fact "spoken(Command3)")" 20 || fail "Get Out could not be pressed"
 ends_cleanly "$pid" "$log" "on Wayland as the user asked"
 echo "X and Wayland, QT_QPA_PLATFORM=wayland: opens on Wayland"
 
@@ -65,11 +65,11 @@ echo "X and Wayland, QT_QPA_PLATFORM=wayland: opens on Wayland"
 DISPLAY='' WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
 pid=$!
 wayland_window_titled "$main_title" || fail "no window on Wayland; $(tail -n 20 "$log")"
-"$press_button" "Play !!" 20 || fail "Play could not be pressed"
-"$press_button" "About" 20 || fail "About could not be pressed"
+"$press_button" "$(fact "spoken(Command1)")" 20 || fail "Play could not be pressed"
+"$press_button" "$(fact "spoken(Command2)")" 20 || fail "About could not be pressed"
 wayland_window_titled "$about_title" || fail "About opened no window on Wayland"
 kill -0 "$pid" 2>/dev/null || fail "the program did not stay up; $(tail -n 20 "$log")"
-"$press_button" "Get Out" 20 || fail "Get Out could not be pressed"
+"$press_button" "$(fact "spoken(Command3)")" 20 || fail "Get Out could not be pressed"
 ends_cleanly "$pid" "$log" "on Wayland alone"
 echo "Wayland alone: opens, plays, shows About and ends cleanly"
 echo "wayland sessions: 3 passed, 0 failed"

@@ -140,6 +140,16 @@ board_shown() {
     echo "$text"
 }
 
+# Whether every row, or every column, of the board (as 123/231/312) shows one picture.
+solved() {
+    local cells=${1//\//} line rows=0 columns=0
+    for line in 0 1 2; do
+        [ "${cells:line*3:1}${cells:line*3:1}" = "${cells:line*3+1:2}" ] && rows=$((rows + 1))
+        [ "${cells:line:1}${cells:line:1}" = "${cells:line+3:1}${cells:line+6:1}" ] && columns=$((columns + 1))
+    done
+    [ "$rows" = 3 ] || [ "$columns" = 3 ]
+}
+
 # Succeeds once the window shows that board; waits up to 10 seconds.
 board_becomes() {
     shows() { [ "$(board_shown "$1")" = "$2" ]; }
@@ -228,12 +238,16 @@ only_bar_shows "$main" "blokh($row)" || fail "the bar did not follow the pointer
 click_in "$main" $(tile_at $((row * 3 - 2)))
 rows[row - 1]=${line:2:1}${line:0:2}
 shifted="${rows[0]}/${rows[1]}/${rows[2]}"
+# A shift that wins opens the win window over the board, to be clicked away first.
+if solved "$shifted"; then
+    check_picture_window "$win_title" "$(fact win_size)"
+fi
 board_becomes "$main" "$shifted" || fail "row $row of $board did not shift one place right"
 echo "a left click shifted row $row: $board became $shifted"
 
 # --- Winning ----------------------------------------------------------------
 
-if ! shown_window "$win_title" >/dev/null; then
+if ! solved "$shifted"; then
     mode=row
     while read -r kind line; do
         if [ "$kind" != "$mode" ]; then
@@ -246,8 +260,8 @@ if ! shown_window "$win_title" >/dev/null; then
         only_bar_shows "$main" "$bar" || fail "the bar did not follow the pointer to $kind $line"
         click_in "$main" $(tile_at "$tile")
     done < <("$solve_board" "$shifted" | tr -d '\r')
+    check_picture_window "$win_title" "$(fact win_size)"
 fi
-check_picture_window "$win_title" "$(fact win_size)"
 
 click_in "$main" "${about_at[@]}"
 check_picture_window "$about_title" "$(fact about_size)"

@@ -5,6 +5,7 @@
 //   title TEXT, win_caption TEXT, about_caption TEXT   the windows' captions
 //   client_size W H, win_size W H, about_size W H     their client areas
 //   box(i) X Y, Command1 X Y ...                       the middle of each tile and button
+//   spoken(Command1) NAME ...                          what screen readers call each button
 //   blokh(r) X Y, blokv(c) X Y                         a point of the margins that shows only
 //                                                      that bar of its kind, when shown
 //   text(statuslbl) X Y W H ...                        where each label and button draws text
@@ -17,6 +18,7 @@
 #include "form2.h"
 #include "frm_about.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +28,9 @@
 
 namespace {
 
-void print(const char* name, const QString& text)
+void print(const QString& name, const QString& text)
 {
-    std::printf("%s %s\n", name, qPrintable(text));
+    std::printf("%s %s\n", qPrintable(name), qPrintable(text));
 }
 
 void print(const QString& name, QSize size)
@@ -92,8 +94,10 @@ int main(int argc, char* argv[])
     print("about_size", about.size());
     for (int i = 1; i <= Board::places; ++i)
         print(QString("box(%1)").arg(i), middleOf(form, QString("box(%1)").arg(i)));
-    for (const QString button : {"Command1", "Command2", "Command3"})
+    for (const QString button : {"Command1", "Command2", "Command3"}) {
         print(button, middleOf(form, button));
+        print("spoken(" + button + ")", QAccessible::queryAccessibleInterface(control(form, button))->text(QAccessible::Name));
+    }
     for (int line = 1; line <= Board::lines; ++line) {
         const QString rowStart = QString("box(%1)").arg(cellsOfLine(Mode::row, line, Board::lines).front());
         const QString columnStart = QString("box(%1)").arg(cellsOfLine(Mode::column, line, Board::lines).front());
