@@ -195,7 +195,7 @@ check_picture_window() {
 xdotool mousemove 0 0
 "$linux_program" >"$scratch/linux.log" 2>&1 &
 linux_pid=$!
-linux_main=$(window_named "$main_title") || fail "the Linux build showed no main window"
+linux_main=$(window_named "$main_title") || fail "the Linux build showed no main window; $(cat "$scratch/linux.log")"
 settled_grab "$linux_main" "$scratch/linux.png"
 click_in "$linux_main" "${get_out_at[@]}"
 ends_cleanly "$linux_pid" "$scratch/linux.log" "the Linux build"
