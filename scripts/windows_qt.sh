@@ -23,17 +23,17 @@ windows_qt_options=(
     -DFEATURE_tabletevent=OFF
 )
 
-# Prints the folder of Qt for Windows, building it first when the cache lacks it.
-windows_qt() {
-    local version key prefix
+# Sets QUANDREL_WINDOWS_QT, which the windows preset reads, to the folder of Qt
+# for Windows, building it first when the cache lacks it.
+use_windows_qt() {
+    local version key
     version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
     key=$({ echo "$version"; printf '%s\n' "${windows_qt_options[@]}"; cat cmake/mingw-w64.cmake; } |
         sha256sum | cut -c1-12)
-    prefix=${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/qt-$version-windows-$key
-    if [ ! -f "$prefix/complete" ]; then
-        build_windows_qt "$version" "$prefix" >&2 || return 1
+    export QUANDREL_WINDOWS_QT=${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/qt-$version-windows-$key
+    if [ ! -f "$QUANDREL_WINDOWS_QT/complete" ]; then
+        build_windows_qt "$version" "$QUANDREL_WINDOWS_QT" >&2
     fi
-    echo "$prefix"
 }
 
 # Says what the build is doing now; a failure names it (see scripts/windows).
