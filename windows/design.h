@@ -34,6 +34,8 @@ inline constexpr QRect Command[] = {{16, 168, 57, 25}, {16, 200, 57, 25}, {16, 2
 // gambar(1) stands at the origin, each next one further right.
 inline constexpr QPoint gambarOrigin(160, 32);
 inline constexpr int gambarSpacing = 40;
+// The picture of gambar(k), with k for %1.
+inline constexpr char tilePicture[] = ":/pictures/tile%1.png";
 
 // Inside the board frame, whose sunken border is two pixels wide: tiles every
 // 48 pixels from 8, bars every 48 from 0, each bar 8 pixels wider than its

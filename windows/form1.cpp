@@ -220,7 +220,7 @@ void Form1::buildTilePictures()
     for (int k = 1; k <= Board::pictures; ++k) {
         gambar[k] = makeLabel(QString("gambar(%1)").arg(k), QString(),
                               QRect(gambarOrigin + QPoint((k - 1) * gambarSpacing, 0), QSize(boxSize, boxSize)), this);
-        gambar[k]->setPixmap(sharpPicture(QString(":/pictures/tile%1.png").arg(k), devicePixelRatioF()));
+        gambar[k]->setPixmap(sharpPicture(QString(tilePicture).arg(k), devicePixelRatioF()));
         gambar[k]->setAccessibleName(tilePictureNames[k - 1]);
         gambar[k]->hide();
     }
