@@ -58,8 +58,7 @@ wine "$folder/quandrel.exe" >"$scratch/installed.log" 2>&1 &
 pid=$!
 main=$(window_named "$main_title") || fail "the installed program showed no window; $(cat "$scratch/installed.log")"
 click_in "$main" "${get_out_at[@]}"
-wait_for_exit "$pid" 20
-[ "$exit_status" -eq 0 ] || fail "the installed program ended with status $exit_status"
+ends_cleanly "$pid" "$scratch/installed.log" "the installed program's Get Out"
 echo "the installed program starts, and Get Out ends it with status 0"
 
 # The uninstaller runs a copy of itself from the temporary folder and returns at once.

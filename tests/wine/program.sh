@@ -267,7 +267,6 @@ click_in "$main" "${about_at[@]}"
 check_picture_window "$about_title" "$(fact about_size)"
 
 click_in "$main" "${get_out_at[@]}"
-wait_for_exit "$pid" 20
-[ "$exit_status" -eq 0 ] || fail "Get Out ended the program with status $exit_status"
+ends_cleanly "$pid" "$scratch/wine.log" "Get Out"
 echo "Get Out ended it with status 0"
 echo "the Windows program: 1 passed, 0 failed"
