@@ -27,7 +27,7 @@ windows_qt_options=(
 # for Windows, building it first when the cache lacks it.
 use_windows_qt() {
     local version key
-    version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+    version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     key=$({ echo "$version"; printf '%s\n' "${windows_qt_options[@]}"; cat cmake/mingw-w64.cmake; } |
         sha256sum | cut -c1-12)
     export QUANDREL_WINDOWS_QT=${XDG_CACHE_HOME:-$HOME/.cache}/quandrel/qt-$version-windows-$key
@@ -45,7 +45,7 @@ step() {
 # The deb-src lines of the archives the installed Qt came from, as apt itself
 # reports them, so that no mirror's address is written into the repository.
 qt_source_list() {
-    apt-cache policy libqt6core6 | awk '
+    apt-cache policy qt6-base-dev | awk '
         /^ (\*\*\*| {3}) [^ ]/ { installed = /\*\*\*/; next }
         installed && $2 ~ /:\/\// { split($3, suite, "/"); print "deb-src", $2, suite[1], suite[2] }'
 }
