@@ -15,7 +15,7 @@ source "$(dirname "$0")/wine_settings.sh"
 build_dir=$1
 texts=(README.txt LICENSE.txt FONTS-LICENSE.txt)
 
-(cd "$build_dir" && cpack -G "ZIP;NSIS" -B "$scratch/packages" >"$scratch/cpack.log" 2>&1) ||
+(cd "$build_dir" && cpack -B "$scratch/packages" >"$scratch/cpack.log" 2>&1) ||
     fail "CPack made no packages; $(tail -n 20 "$scratch/cpack.log")"
 zip=$(find "$scratch/packages" -maxdepth 1 -name '*.zip')
 installer=$(find "$scratch/packages" -maxdepth 1 -name '*.exe')
@@ -28,7 +28,10 @@ echo "the .zip holds $(grep -c -v '/$' <<<"$in_zip") files: $(grep -v '/$' <<<"$
 
 export WINEPREFIX="$scratch/prefix"
 "$(dirname "$0")/wine_prefix.sh" up "$WINEPREFIX"
-at_exit "'$(dirname "$0")/wine_prefix.sh' down '$WINEPREFIX'"
+take_prefix_down() {
+    "$(dirname "$0")/wine_prefix.sh" down "$WINEPREFIX"
+}
+at_exit take_prefix_down
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Quandrel"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"

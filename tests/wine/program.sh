@@ -20,6 +20,8 @@ source "$(dirname "$0")/wine_settings.sh"
 program=$1
 linux_program=$2
 board_rule=$3
+[ -x "$linux_program" ] ||
+    fail "no Linux build to compare with at $linux_program: run 'cmake --preset test && cmake --build --preset test' first"
 pictures="$(dirname "$0")/../../pictures"
 # Where a text's edge may be drawn another way, one pixel's colours may differ by this much.
 edge_fuzz=10%
