@@ -487,6 +487,13 @@ private:
         shadowPress(button);
     }
 
+    // The key of the letter the design marks in CommandN's caption.
+    static Qt::Key accessKeyOf(int n)
+    {
+        const char letter = design::accessKey(design::control(design::Form1, "Command" + std::to_string(n)));
+        return Qt::Key(QChar(letter).toUpper().unicode());
+    }
+
     // Alt with a letter; the access key works only while the main window is the active one.
     void accessKey(int expectedClicks[])
     {
@@ -497,10 +504,14 @@ private:
             for (int round = 0; round < activationRounds && QApplication::activeWindow() != session->form.get(); ++round)
                 QCoreApplication::processEvents();
         }
-        // Mostly P and A; now and then a letter that is no access key, and rarely G, which ends the session.
-        static const Qt::Key keys[] = {Qt::Key_P, Qt::Key_P, Qt::Key_A, Qt::Key_A, Qt::Key_X, Qt::Key_B};
-        const Qt::Key key = rng() % 40 == 0 ? Qt::Key_G : keys[rng() % 6];
-        const int button = key == Qt::Key_P ? 1 : key == Qt::Key_A ? 2 : key == Qt::Key_G ? 3 : 0;
+        // Mostly Play's and About's; now and then a letter that is no access key,
+        // and rarely Get Out's, which ends the session.
+        const Qt::Key keys[] = {accessKeyOf(1), accessKeyOf(1), accessKeyOf(2), accessKeyOf(2), Qt::Key_X, Qt::Key_B};
+        const Qt::Key key = rng() % 40 == 0 ? accessKeyOf(3) : keys[rng() % 6];
+        int button = 0;
+        for (int n = 1; n <= 3; ++n)
+            if (accessKeyOf(n) == key)
+                button = n;
         const bool active = QApplication::activeWindow() == session->form.get();
         describe(std::string("Alt+") + char(key) + (active ? "" : " while another window is in front"));
         QTest::keyClick(session->form.get(), key, Qt::AltModifier);
