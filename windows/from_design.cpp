@@ -176,6 +176,7 @@ void buildWindow(const design::Window& design, QWidget* window)
         if (control.kind == design::Kind::boardFrame) {
             board = new QWidget(widget);
             board->setGeometry(static_cast<QFrame*>(widget)->contentsRect());
+            Q_ASSERT(board->x() == design::board.frameBorder && board->y() == design::board.frameBorder);
         }
     }
 }
