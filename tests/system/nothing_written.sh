@@ -3,7 +3,8 @@
 # moves and clicks on the board, About and its click, Get Out) and shows that it
 # creates and writes no file: no open for writing, no new file, directory,
 # link or socket, nothing renamed, removed or truncated, by the program or by
-# anything it starts.
+# anything it starts; and that it starts no other program (with no session bus
+# named, D-Bus's library would start a bus daemon that outlives the game).
 #
 # The session runs twice. First as in a desktop session, where XDG_RUNTIME_DIR
 # names the user's runtime directory: nothing at all may be written. Then with
@@ -16,6 +17,8 @@
 # Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
 source "$(dirname "$0")/x_session.sh"
 program=$1
+# A bare X: no session bus, as where no desktop session runs.
+unset DBUS_SESSION_BUS_ADDRESS
 # LeakSanitizer cannot work under a tracer; the other sanitizers still do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
@@ -59,6 +62,11 @@ writes_in() {
         grep -v -E '^open(at)?\((AT_FDCWD, )?"/dev/null"' || true
 }
 
+# Every start of another program in the trace.
+programs_started_in() {
+    cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" || true
+}
+
 # What the trace shows that is no file but worth saying.
 notes_in() {
     local files=("$1".*)
@@ -66,7 +74,7 @@ notes_in() {
     echo "  file calls traced: $(cat "$1".* | wc -l)"
     local others
     # Each program once, with what came of it: 0 if it ran, the error if no directory on PATH had it.
-    others=$(cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" |
+    others=$(programs_started_in "$1" |
         sed -E 's|^execve\("([^"]*/)?([^/"]*)".*= (0\|-1 [A-Z]+).*$|\2: \3|' | sort | uniq -c || true)
     [ -z "$others" ] || { echo "  programs it tried to start (tries: name: result):"; echo "$others" | sed 's/^/   /'; }
     local shm
@@ -80,6 +88,7 @@ run() {
     HOME="$scratch/$name/home" TMPDIR="$scratch/$name/tmp" traced_session "$scratch/$name/trace" "$scratch/$name/log"
     echo "session $name:"
     notes_in "$scratch/$name/trace"
+    [ -z "$(programs_started_in "$scratch/$name/trace")" ] || fail "the program tried to start the programs above"
     writes_in "$scratch/$name/trace" >"$scratch/$name/writes"
 }
 
