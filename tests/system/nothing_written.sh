@@ -8,7 +8,7 @@
 #
 # The session runs twice. First as in a desktop session, where XDG_RUNTIME_DIR
 # names the user's runtime directory: nothing at all may be written. Then with
-# XDG_RUNTIME_DIR unset: Qt, while it picks its platform theme, looks for
+# XDG_RUNTIME_DIR unset: Qt 6.4, while it picks its platform theme, looks for
 # flatpak-info in the runtime directory and, finding none named, makes
 # $TMPDIR/runtime-$USER itself (and warns so). The program cannot stop that
 # without inventing a runtime directory of its own; that one empty directory is
@@ -104,12 +104,15 @@ appeared=$(find "$scratch/runtime" "$scratch/with-runtime-dir/home" "$scratch/wi
 [ -z "$appeared" ] || fail "files appeared: $appeared"
 
 (unset XDG_RUNTIME_DIR && run without-runtime-dir)
-expected="mkdir(\"$scratch/without-runtime-dir/tmp/runtime-$(id -un)\", 0700) = 0"
-if [ "$(cat "$scratch/without-runtime-dir/writes")" != "$expected" ]; then
-    cat "$scratch/without-runtime-dir/writes" >&2
-    fail "with no XDG_RUNTIME_DIR more than Qt's runtime directory was written"
-fi
-echo "  created or wrote: only Qt's runtime directory, runtime-$(id -un) in \$TMPDIR, left empty"
+# Qt 6.8 looks for /.flatpak-info instead, and so makes nothing.
+qt_runtime_dir="$scratch/without-runtime-dir/tmp/runtime-$(id -un)"
+written=$(cat "$scratch/without-runtime-dir/writes")
+case "$written" in
+    "") echo "  created or wrote: nothing" ;;
+    "mkdir(\"$qt_runtime_dir\", 0700) = 0")
+        echo "  created or wrote: only Qt's runtime directory, runtime-$(id -un) in \$TMPDIR, left empty" ;;
+    *) echo "$written" >&2; fail "with no XDG_RUNTIME_DIR more than Qt's runtime directory was written" ;;
+esac
 appeared=$(find "$scratch/without-runtime-dir/home" "$scratch/without-runtime-dir/tmp" -mindepth 1)
-[ "$appeared" = "$scratch/without-runtime-dir/tmp/runtime-$(id -un)" ] || fail "files appeared: $appeared"
+case "$appeared" in "" | "$qt_runtime_dir") ;; *) fail "files appeared: $appeared" ;; esac
 echo "nothing written: 1 passed, 0 failed"
