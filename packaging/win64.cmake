@@ -32,8 +32,8 @@ install(FILES ${texts}/README.txt ${texts}/LICENSE.txt ${texts}/FONTS-LICENSE.tx
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME quandrel-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Quandrel)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quandrel)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${QUANDREL_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${QUANDREL_NAME})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON ${pictures}/quandrel.ico)
 set(CPACK_NSIS_MUI_UNIICON ${pictures}/quandrel.ico)
@@ -42,8 +42,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME quandrel.exe)
 set(CPACK_NSIS_CONTACT ${QUANDREL_MAKER_MAIL})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://${QUANDREL_MAKER_WEB}")
 set(CPACK_RESOURCE_FILE_LICENSE ${texts}/LICENSE.txt)
-# The Start menu shortcut, "Quandrel", starts the program at the folder's top.
-set(CPACK_PACKAGE_EXECUTABLES quandrel Quandrel)
+# The Start menu shortcut, named after the program, starts the program at the folder's top.
+set(CPACK_PACKAGE_EXECUTABLES quandrel ${QUANDREL_NAME})
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # A 64-bit installer, as the program is: it writes to the 64-bit registry and
 # runs where Windows runs 64-bit programs only, Wine without its 32-bit half too.

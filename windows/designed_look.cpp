@@ -4,6 +4,8 @@
 // their sunken two-pixel borders alike on every system, whatever it offers.
 #include "designed_look.h"
 
+#include "bundled_fonts.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -60,6 +62,8 @@ QPalette designedPalette()
 
 void keepDesignedLook()
 {
+    Q_INIT_RESOURCE(pictures);
+    loadBundledFonts();
     if (QApplication::style()->name() != designedStyle)
         QApplication::setStyle(designedStyle);
     const QPalette designed = designedPalette();

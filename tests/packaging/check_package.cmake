@@ -1,6 +1,6 @@
 # Builds the Debian package with CPack and checks it: its control data, what
 # Debian's own checker says of it, and what it installs.
-# Run as: cmake -DCPACK=... -DCONFIG=... -DOUT=... -DAPP_ID=... -DVERSION=... -P check_package.cmake
+# Run as: cmake -DCPACK=... -DCONFIG=... -DOUT=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16,32... -P check_package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/installed_tree.cmake)
 
 file(REMOVE_RECURSE ${OUT})
