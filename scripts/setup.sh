@@ -30,8 +30,9 @@ win64_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
 # The Windows program and its tests run under Wine, the program on the X
 # session, whose window hints xprop reads; wrestool lists the program's icon.
 win64_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
-# scripts/debian13 makes its Debian 13 root with debootstrap.
-debian13_packages=(debootstrap)
+# scripts/debian13 makes its Debian 13 root with debootstrap, and brings the
+# working tree's changes into it with rsync.
+debian13_packages=(debootstrap rsync)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 

@@ -51,6 +51,12 @@ QPalette designedPalette()
     palette.setColor(QPalette::Disabled, QPalette::Base, face);
     palette.setColor(QPalette::Disabled, QPalette::Shadow, disabledShadow);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, disabledSelection);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt's light colours give the accent, new in Qt 6.6, the selection's
+    // colours; left unset here, it would be made from the white base instead.
+    palette.setColor(QPalette::Accent, selection);
+    palette.setColor(QPalette::Disabled, QPalette::Accent, disabledSelection);
+#endif
     return palette;
 }
 

@@ -3,6 +3,7 @@
 #include "designed_look.h"
 #include "form1.h"
 #include "identity.h"
+#include "session_bus.h"
 #include "window_system.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     // which would bring a whole toolkit of its own to offer others, is not
     // loaded; a theme the user names in QT_QPA_PLATFORMTHEME still is.
     QGuiApplication::setDesktopSettingsAware(false);
+    neverStartASessionBus();
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(programVersion);

@@ -11,9 +11,15 @@ program=$2
 cxx_flags=$3
 copy="$scratch/source"
 mkdir "$copy"
-# The files of the checkout, without any build folder or other leftovers.
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
+# The files of the checkout, without any build folder or other leftovers; a
+# source tree that is no checkout, as scripts/debian13's copy, holds no
+# leftovers but its build folder.
+if [ -e "$source_dir/.git" ]; then
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+        (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
+else
+    tar -C "$source_dir" --exclude=./build -c . | tar -x -C "$copy"
+fi
 
 # The system's rules for drawing text, but no font folder: only the program's own fonts exist.
 no_fonts=(FONTCONFIG_FILE="$source_dir/tests/support/no_system_fonts.conf")

@@ -3,11 +3,12 @@
 # moves and clicks on the board, About and its click, Get Out) and shows that it
 # creates and writes no file: no open for writing, no new file, directory,
 # link or socket, nothing renamed, removed or truncated, by the program or by
-# anything it starts.
+# anything it starts; and that it starts no other program (with no session bus
+# named, D-Bus's library would start a bus daemon that outlives the game).
 #
 # The session runs twice. First as in a desktop session, where XDG_RUNTIME_DIR
 # names the user's runtime directory: nothing at all may be written. Then with
-# XDG_RUNTIME_DIR unset: Qt, while it picks its platform theme, looks for
+# XDG_RUNTIME_DIR unset: Qt 6.4, while it picks its platform theme, looks for
 # flatpak-info in the runtime directory and, finding none named, makes
 # $TMPDIR/runtime-$USER itself (and warns so). The program cannot stop that
 # without inventing a runtime directory of its own; that one empty directory is
@@ -16,6 +17,8 @@
 # Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
 source "$(dirname "$0")/x_session.sh"
 program=$1
+# A bare X: no session bus, as where no desktop session runs.
+unset DBUS_SESSION_BUS_ADDRESS
 # LeakSanitizer cannot work under a tracer; the other sanitizers still do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
@@ -59,6 +62,11 @@ writes_in() {
         grep -v -E '^open(at)?\((AT_FDCWD, )?"/dev/null"' || true
 }
 
+# Every start of another program in the trace.
+programs_started_in() {
+    cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" || true
+}
+
 # What the trace shows that is no file but worth saying.
 notes_in() {
     local files=("$1".*)
@@ -66,7 +74,7 @@ notes_in() {
     echo "  file calls traced: $(cat "$1".* | wc -l)"
     local others
     # Each program once, with what came of it: 0 if it ran, the error if no directory on PATH had it.
-    others=$(cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" |
+    others=$(programs_started_in "$1" |
         sed -E 's|^execve\("([^"]*/)?([^/"]*)".*= (0\|-1 [A-Z]+).*$|\2: \3|' | sort | uniq -c || true)
     [ -z "$others" ] || { echo "  programs it tried to start (tries: name: result):"; echo "$others" | sed 's/^/   /'; }
     local shm
@@ -80,6 +88,7 @@ run() {
     HOME="$scratch/$name/home" TMPDIR="$scratch/$name/tmp" traced_session "$scratch/$name/trace" "$scratch/$name/log"
     echo "session $name:"
     notes_in "$scratch/$name/trace"
+    [ -z "$(programs_started_in "$scratch/$name/trace")" ] || fail "the program tried to start the programs above"
     writes_in "$scratch/$name/trace" >"$scratch/$name/writes"
 }
 
@@ -95,12 +104,15 @@ appeared=$(find "$scratch/runtime" "$scratch/with-runtime-dir/home" "$scratch/wi
 [ -z "$appeared" ] || fail "files appeared: $appeared"
 
 (unset XDG_RUNTIME_DIR && run without-runtime-dir)
-expected="mkdir(\"$scratch/without-runtime-dir/tmp/runtime-$(id -un)\", 0700) = 0"
-if [ "$(cat "$scratch/without-runtime-dir/writes")" != "$expected" ]; then
-    cat "$scratch/without-runtime-dir/writes" >&2
-    fail "with no XDG_RUNTIME_DIR more than Qt's runtime directory was written"
-fi
-echo "  created or wrote: only Qt's runtime directory, runtime-$(id -un) in \$TMPDIR, left empty"
+# Qt 6.8 looks for /.flatpak-info instead, and so makes nothing.
+qt_runtime_dir="$scratch/without-runtime-dir/tmp/runtime-$(id -un)"
+written=$(cat "$scratch/without-runtime-dir/writes")
+case "$written" in
+    "") echo "  created or wrote: nothing" ;;
+    "mkdir(\"$qt_runtime_dir\", 0700) = 0")
+        echo "  created or wrote: only Qt's runtime directory, runtime-$(id -un) in \$TMPDIR, left empty" ;;
+    *) echo "$written" >&2; fail "with no XDG_RUNTIME_DIR more than Qt's runtime directory was written" ;;
+esac
 appeared=$(find "$scratch/without-runtime-dir/home" "$scratch/without-runtime-dir/tmp" -mindepth 1)
-[ "$appeared" = "$scratch/without-runtime-dir/tmp/runtime-$(id -un)" ] || fail "files appeared: $appeared"
+case "$appeared" in "" | "$qt_runtime_dir") ;; *) fail "files appeared: $appeared" ;; esac
 echo "nothing written: 1 passed, 0 failed"

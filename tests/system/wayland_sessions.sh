@@ -34,8 +34,10 @@ window_system_of() {
     grep -o -E 'libq(xcb|wayland-[a-z]+)\.so' "/proc/$1/maps" | sort -u | tr '\n' ' '
 }
 
+# libwayland's debug log names an object as interface@id up to 1.22 (Debian 12)
+# and as interface#id from 1.23 (Debian 13).
 titled_on_wayland() {
-    grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log"
+    grep -q "xdg_toplevel[@#][0-9]*\.set_title(\"$1\")" "$log"
 }
 
 # Succeeds once the program's Wayland log shows a window of that title; waits up to 10 seconds.

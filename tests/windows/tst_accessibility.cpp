@@ -68,7 +68,8 @@ QString pictureNames(const QString& board)
 // Qt sends accessibility events only while its bridge to a screen reader's bus is active.
 void AccessibilityTest::initTestCase()
 {
-    QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bus; run under start_accessibility_bus.sh");
+    // A wait, not Qt's QTRY_VERIFY2: Qt 6.8's macro narrows its timeout and warns under -Wconversion.
+    QVERIFY2(QTest::qWaitFor(QAccessible::isActive), "no accessibility bus; run under start_accessibility_bus.sh");
 }
 
 void AccessibilityTest::init()

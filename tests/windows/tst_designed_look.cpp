@@ -40,14 +40,30 @@ QImage toolTipOf(QWidget* control)
     return shown;
 }
 
+// The main window once Tab has moved the focus on to Play, which is when the
+// style draws a button's focus frame.
+QImage withPlayFocused(WindowFixture& f)
+{
+    f.form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f.form))
+        throw std::logic_error("the main window never became active");
+    QWidget* play = f.control("Command1");
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != play; ++presses)
+        QTest::keyClick(&f.form, Qt::Key_Tab);
+    if (QApplication::focusWidget() != play)
+        throw std::logic_error("Tab never reached Play");
+    return f.form.grab().toImage();
+}
+
 // What the player sees of each window: the main window before and after Play,
-// a button's tool tip, and the two picture windows.
+// a button's tool tip and focus frame, and the two picture windows.
 QList<QImage> everyWindowShown()
 {
     RaiseNoticesDropped quiet;
     WindowFixture f;
     QList<QImage> shown{f.form.grab().toImage()};
     shown << toolTipOf(f.control("Command1"));
+    shown << withPlayFocused(f);
     f.play("213/132/321");
     shown << f.form.grab().toImage();
     f.openPictureWindows();
@@ -107,8 +123,8 @@ void DesignedLookTest::windowsLookTheSameUnderADarkSchemeAndAnotherStyle()
     const QList<QImage> underDesktop = everyWindowShown();
 
     QCOMPARE(underDesktop.size(), designed.size());
-    const QStringList views{"main window before Play", "Play's tool tip", "main window after Play", "win window",
-                            "About window"};
+    const QStringList views{"main window before Play", "Play's tool tip", "Play focused from the keyboard",
+                            "main window after Play", "win window", "About window"};
     for (int n = 0; n < designed.size(); ++n)
         QVERIFY2(samePixels(underDesktop[n], designed[n]), qPrintable(views[n]));
     QCOMPARE(QApplication::style()->name(), "fusion");

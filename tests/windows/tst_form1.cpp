@@ -261,7 +261,9 @@ void Form1Test::buttonsHaveCaptionsToolTipsAndAccessKeys()
     f.random.draws = drawsToDeal(boardFrom("213/132/321"));
     QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::keyClick(&f.form, Qt::Key(key), Qt::AltModifier);
-    QTRY_COMPARE(clicked.count(), 1);
+    // A wait, not Qt's QTRY_COMPARE: Qt 6.8's macro narrows its timeout and warns under -Wconversion.
+    QVERIFY(QTest::qWaitFor([&] { return !clicked.isEmpty(); }));
+    QCOMPARE(clicked.count(), 1);
 }
 
 void Form1Test::enterPressesOnlyTheFocusedButton_data()
