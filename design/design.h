@@ -1,0 +1,341 @@
+// The design of the game's three windows as data: a record for each window and
+// for each of its controls, in plain types that any front end can read (no
+// toolkit, only the standard library). A front end builds a window in one loop
+// over its controls, back to front, and finds the controls the game works with
+// by their names. Places and sizes are in pixels from the top-left corner of
+// the parent's client area; colours are 0xRRGGBB.
+#pragma once
+
+#include "identity.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+using Colour = std::uint32_t;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Font {
+    int pixelSize = 0;
+    bool bold = false;
+};
+
+enum class Kind {
+    label,
+    button,
+    rectangleShape,
+    circleShape,
+    boardFrame,
+    tile,
+    rowBar,
+    columnBar,
+    // A hidden picture box that holds a tile picture for the tiles to copy.
+    tilePicture,
+};
+
+// The control a control stands in: the window, or the inside of the board frame
+// (inside its border).
+enum class Parent { window, board };
+
+enum class Frame {
+    none,
+    // A one-pixel sunken line.
+    single,
+    // The platform's sunken two-pixel border of picture boxes.
+    sunken,
+};
+
+enum class Align { left, centre };
+
+// A colour for each role a control may give one; an empty role keeps the platform's.
+struct Colours {
+    std::optional<Colour> text{};
+    std::optional<Colour> background{};
+    // The inside of a shape, drawn over its background within its outline.
+    std::optional<Colour> fill{};
+};
+
+struct Control {
+    Kind kind = Kind::label;
+    // The design's name; controls of one array share it and differ by index.
+    std::string_view name{};
+    std::optional<int> index{};
+    Parent parent = Parent::window;
+    Rect rect{};
+    // A "&" marks the letter after it as the access key.
+    std::string_view text{};
+    // Empty for the window's font.
+    std::optional<Font> font{};
+    Colours colours{};
+    Frame frame = Frame::none;
+    Align align = Align::left;
+    // A label that sizes itself grows from its top-left corner to fit its text,
+    // never below its designed size.
+    bool sizesToText = false;
+    bool visible = true;
+    std::string_view toolTip{};
+    // What a screen reader calls the control; empty leaves it to the platform
+    // (a button says its caption).
+    std::string_view spokenName{};
+    // A file of the pictures folder.
+    std::string_view picture{};
+};
+
+struct Window {
+    std::string_view name{};
+    std::string_view caption{};
+    Size clientSize{};
+    // A file of the pictures folder, drawn at the top-left corner.
+    std::string_view background{};
+    // A fixed single border with a title bar and a minimize box, centred on the
+    // screen; or no frame at all, centred on the main window.
+    bool framed = false;
+    bool inTaskBar = false;
+    Font font{};
+    // What a screen reader says of the window beyond its caption: the words of its picture.
+    std::string_view spokenDescription{};
+    // Front to back: a control is drawn over those after it. The board's
+    // controls stand just in front of the board frame that holds them.
+    std::span<const Control> controls{};
+};
+
+namespace detail {
+
+// Two texts joined at compile time, so a text that holds the program's name
+// gets it from the build.
+template <std::size_t N, std::size_t M>
+struct Joined {
+    char text[N + M - 1]{};
+    constexpr operator std::string_view() const { return {text, N + M - 2}; }
+};
+
+template <std::size_t N, std::size_t M>
+constexpr Joined<N, M> join(const char (&a)[N], const char (&b)[M])
+{
+    Joined<N, M> joined;
+    for (std::size_t n = 0; n + 1 < N; ++n)
+        joined.text[n] = a[n];
+    for (std::size_t n = 0; n < M; ++n)
+        joined.text[N - 1 + n] = b[n];
+    return joined;
+}
+
+inline constexpr auto welcome = join("Welcome to ", programName);
+inline constexpr auto aboutCaption = join("About ", programName);
+
+}
+
+// The colours of the main window, each named by what it is for.
+inline constexpr Colour selectionBar = 0x0000FF;
+inline constexpr Colour clockCaption = 0x0000FF;
+inline constexpr Colour clockText = 0xFFFFFF;
+inline constexpr Colour clockFace = 0x000000;
+inline constexpr Colour menuPanel = 0xFFFF00;
+inline constexpr Colour menuHeader = 0x000000;
+inline constexpr Colour menuTitle = 0xFFFFFF;
+inline constexpr Colour smallCircle = 0x00C0C0;
+inline constexpr Colour largeCircle = 0x00FFFF;
+
+// The stand-in for the platform's default font, which the windows and the
+// controls with no font of their own are drawn in.
+inline constexpr Font defaultFont{11, false};
+
+// Timer1 ticks the play clock once a second.
+inline constexpr int tickInterval = 1000;
+
+// The board frame Picture1 and what stands inside it: tiles every tilePitch
+// pixels from tileInset, bars every tilePitch from 0, each bar tileInset
+// pixels wider than its line of tiles on either side.
+struct BoardDesign {
+    int side = 3;
+    int frameBorder = 2;
+    int tilePitch = 48;
+    int tileInset = 8;
+    int boxSize = 41;
+    // A tile shows its picture inside its own border.
+    int tilePictureSize = 37;
+    int tilePictureInset = 2;
+    Size rowBar{153, 57};
+    Size columnBar{57, 153};
+    // What a screen reader says of a tile that shows no picture.
+    std::string_view emptyTile = "Empty";
+};
+inline constexpr BoardDesign board;
+
+// Tile i (1 to 9) in the board frame's inside, cells numbered row by row.
+constexpr Rect tileRect(int i)
+{
+    const int row = (i - 1) / board.side;
+    const int column = (i - 1) % board.side;
+    return {board.tileInset + column * board.tilePitch, board.tileInset + row * board.tilePitch, board.boxSize,
+            board.boxSize};
+}
+
+constexpr Rect rowBarRect(int r)
+{
+    return {0, (r - 1) * board.tilePitch, board.rowBar.width, board.rowBar.height};
+}
+
+constexpr Rect columnBarRect(int c)
+{
+    return {(c - 1) * board.tilePitch, 0, board.columnBar.width, board.columnBar.height};
+}
+
+// What a screen reader calls tile i.
+inline std::string tileSpokenName(int i)
+{
+    return "Row " + std::to_string((i - 1) / board.side + 1) + ", column " + std::to_string((i - 1) % board.side + 1);
+}
+
+namespace detail {
+
+constexpr Control box(int i)
+{
+    return {.kind = Kind::tile, .name = "box", .index = i, .parent = Parent::board, .rect = tileRect(i),
+            .frame = Frame::sunken, .align = Align::centre};
+}
+
+constexpr Control blokh(int r)
+{
+    return {.kind = Kind::rowBar, .name = "blokh", .index = r, .parent = Parent::board, .rect = rowBarRect(r)};
+}
+
+constexpr Control blokv(int c)
+{
+    return {.kind = Kind::columnBar, .name = "blokv", .index = c, .parent = Parent::board, .rect = columnBarRect(c)};
+}
+
+constexpr Control gambar(int k, int x, std::string_view picture, std::string_view spokenName)
+{
+    return {.kind = Kind::tilePicture, .name = "gambar", .index = k, .rect = {x, 32, board.boxSize, board.boxSize},
+            .visible = false, .spokenName = spokenName, .picture = picture};
+}
+
+constexpr Control command(std::string_view name, int y, std::string_view caption, std::string_view toolTip)
+{
+    return {.kind = Kind::button, .name = name, .rect = {16, y, 57, 25}, .text = caption, .toolTip = toolTip};
+}
+
+inline constexpr Control form1Controls[] = {
+    gambar(3, 240, "tile3.png", "Diamond"),
+    gambar(2, 200, "tile2.png", "Spade"),
+    gambar(1, 160, "tile1.png", "Heart"),
+    command("Command3", 232, "&Get Out", "Let me out from this hell !!"),
+    command("Command2", 200, "&About", "I want to wash my head"),
+    command("Command1", 168, "&Play !!", "Prepare your brain"),
+    box(9), box(8), box(7), box(6), box(5), box(4), box(3), box(2), box(1),
+    blokv(3), blokv(2), blokv(1),
+    blokh(3), blokh(2), blokh(1),
+    {.kind = Kind::boardFrame, .name = "Picture1", .rect = {176, 120, 153, 153}, .frame = Frame::sunken,
+     .spokenName = "Board"},
+    {.kind = Kind::circleShape, .name = "Shape3", .index = 1, .rect = {304, 64, 33, 33},
+     .colours = {.fill = largeCircle}},
+    {.kind = Kind::circleShape, .name = "Shape3", .index = 0, .rect = {280, 80, 17, 17},
+     .colours = {.fill = smallCircle}},
+    {.kind = Kind::label, .name = "Label2", .rect = {17, 136, 53, 20}, .text = "MENU", .font = Font{16, true},
+     .colours = {.text = menuTitle}, .align = Align::centre, .sizesToText = true},
+    {.kind = Kind::rectangleShape, .name = "Shape2", .rect = {8, 136, 73, 25}, .colours = {.fill = menuHeader}},
+    {.kind = Kind::rectangleShape, .name = "Shape1", .rect = {8, 160, 73, 105}, .colours = {.fill = menuPanel}},
+    {.kind = Kind::label, .name = "timelbl", .rect = {8, 112, 55, 17}, .text = "00:00:00", .font = Font{11, true},
+     .colours = {.text = clockText, .background = clockFace}, .frame = Frame::single, .sizesToText = true,
+     .spokenName = "Your time"},
+    {.kind = Kind::label, .name = "Label1", .rect = {8, 96, 54, 13}, .text = "Your Time :",
+     .colours = {.text = clockCaption}, .sizesToText = true},
+    {.kind = Kind::label, .name = "statuslbl", .rect = {0, 280, 185, 16}, .text = welcome, .font = Font{13, true},
+     .sizesToText = true, .spokenName = "Status"},
+};
+
+}
+
+// The main window.
+inline constexpr Window Form1{
+    .name = "Form1",
+    .caption = programTitle,
+    .clientSize = {348, 299},
+    .background = "background.png",
+    .framed = true,
+    .inTaskBar = true,
+    .font = defaultFont,
+    .controls = detail::form1Controls,
+};
+
+// The win window. Its caption is never shown, but names the window to the
+// window system and to screen readers.
+inline constexpr Window Form2{
+    .name = "Form2",
+    .caption = "You Win !!!",
+    .clientSize = {403, 262},
+    .background = "win.png",
+    .font = defaultFont,
+    .spokenDescription = "What a logic you have! Try again... bet your luck won't last! Congratulations!",
+};
+
+// The About window; the words of its picture carry the maker's name and
+// addresses, which the build gives.
+inline constexpr Window frmAbout{
+    .name = "frmAbout",
+    .caption = detail::aboutCaption,
+    .clientSize = {301, 253},
+    .background = "about.png",
+    .font = defaultFont,
+};
+
+inline constexpr const Window* windows[] = {&Form1, &Form2, &frmAbout};
+
+// The control of that name and index, or null.
+constexpr const Control* find(const Window& window, std::string_view name, std::optional<int> index = {})
+{
+    for (const Control& control : window.controls)
+        if (control.name == name && control.index == index)
+            return &control;
+    return nullptr;
+}
+
+// The control of that name and index; naming one the design lacks is a mistake.
+constexpr const Control& control(const Window& window, std::string_view name, std::optional<int> index = {})
+{
+    const Control* found = find(window, name, index);
+    if (!found)
+        throw std::out_of_range("the design has no such control");
+    return *found;
+}
+
+// The name a toolkit knows a control by: "Command1", or "box(5)" for one of an array.
+inline std::string objectName(std::string_view name, std::optional<int> index = {})
+{
+    std::string text(name);
+    if (index)
+        text += "(" + std::to_string(*index) + ")";
+    return text;
+}
+
+inline std::string objectName(const Control& control)
+{
+    return objectName(control.name, control.index);
+}
+
+// The letter after the "&" of the text, or 0.
+constexpr char accessKey(const Control& control)
+{
+    const std::size_t mark = control.text.find('&');
+    return mark != std::string_view::npos && mark + 1 < control.text.size() ? control.text[mark + 1] : '\0';
+}
+
+}
