@@ -30,6 +30,12 @@ windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
 # The Windows program and its tests run under Wine, the program on the X
 # session, whose window hints xprop reads; wrestool lists the program's icon.
 windows_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
+# scripts/web compiles the game to WebAssembly with emscripten (whose tools run
+# on Node.js), writes the pictures as lossless WebP (webp) and cuts the faces
+# down to web fonts (fonttools, which writes WOFF2 with python3-brotli); the
+# web tests and the web benchmark drive the page in Chromium from Node.js.
+web_packages=(emscripten nodejs webp fonttools python3-brotli)
+web_test_packages=("${web_packages[@]}" chromium)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 

@@ -204,6 +204,8 @@ void Page::build(const design::Control& control, int depth)
         dom::setAttribute(made, "aria-label", design::tileSpokenName(*control.index));
         dom::setAttribute(made, "aria-description", design::board.emptyTile);
         val picture = dom::append(made, "img");
+        const int inset = design::board.tilePictureInset;
+        dom::place(picture, {inset, inset, design::board.tilePictureSize, design::board.tilePictureSize});
         dom::setAttribute(picture, "alt", "");
         dom::setVisible(picture, false);
         break;
@@ -368,16 +370,16 @@ EM_BOOL Page::onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* eve
 
 void Page::openWinWindow()
 {
-    openOnce(design::Form2, winWindow);
+    openOnce(design::Form2, std::string(design::Form2.spokenDescription), winWindow);
 }
 
 void Page::openAboutWindow()
 {
-    openOnce(design::frmAbout, aboutWindow);
+    openOnce(design::frmAbout, design::aboutPictureWords(), aboutWindow);
 }
 
 // The one window of its kind, centred on the main window, in front of the other.
-void Page::openOnce(const design::Window& window, val& open)
+void Page::openOnce(const design::Window& window, const std::string& pictureWords, val& open)
 {
     Target& target = &open == &winWindow ? winTarget : aboutTarget;
     if (open.isNull()) {
@@ -387,8 +389,7 @@ void Page::openOnce(const design::Window& window, val& open)
         dom::place(open, {(main.width - size.width) / 2, (main.height - size.height) / 2, size.width, size.height});
         dom::setAttribute(open, "role", "dialog");
         dom::setAttribute(open, "aria-label", window.caption);
-        if (!window.spokenDescription.empty())
-            dom::setAttribute(open, "aria-description", window.spokenDescription);
+        dom::setAttribute(open, "aria-description", pictureWords);
         val picture = dom::append(open, "img");
         dom::setAttribute(picture, "alt", "");
         dom::showPicture(picture, window.background);

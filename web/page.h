@@ -56,7 +56,7 @@ private:
 
     void scheduleTick();
     void deliverTicks();
-    void openOnce(const design::Window& window, val& open);
+    void openOnce(const design::Window& window, const std::string& pictureWords, val& open);
     void close(val& window);
 
     static EM_BOOL onPointerMove(int type, const EmscriptenMouseEvent* event, void* target);
