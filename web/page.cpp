@@ -122,6 +122,12 @@ Page::Page(val container, std::function<void()> ended)
         for (std::size_t n = 0; n < count; ++n)
             if (window.controls[n].parent == parent)
                 build(window.controls[n], static_cast<int>(count - n));
+    // The picture windows' pictures come with the page, so that opening one asks for nothing.
+    for (const design::Window* pictureWindow : {&design::Form2, &design::frmAbout}) {
+        val picture = dom::append(root, "img");
+        dom::setVisible(picture, false);
+        dom::showPicture(picture, pictureWindow->background);
+    }
     element("statuslbl").set("role", std::string("status"));
     element("timelbl").set("role", std::string("timer"));
     setFocusOrder();
@@ -216,13 +222,16 @@ void Page::build(const design::Control& control, int depth)
 }
 
 // Moving each focusable element to the end of its parent, in order, makes the
-// document's order the focus order; the stacking stays the design's.
+// document's order the focus order; the stacking stays the design's. The first
+// has the focus as the window opens.
 void Page::setFocusOrder()
 {
     for (const design::ControlRef& ref : design::form1FocusOrder) {
         val focusable = element(ref.name, ref.index);
         focusable["parentElement"].call<void>("append", focusable);
     }
+    const design::ControlRef& first = design::form1FocusOrder[0];
+    element(first.name, first.index).call<void>("focus");
 }
 
 void Page::listen(const std::string& id, int index)

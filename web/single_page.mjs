@@ -20,7 +20,8 @@ function filesIn(folder) {
         .filter(address => types[address.slice(address.lastIndexOf('.'))]);
 }
 
-let page = readFileSync(join(site, 'index.html'), 'utf8');
+// The program's files, fetched early by the served page, are inside this one.
+let page = readFileSync(join(site, 'index.html'), 'utf8').replace(/^<link rel="preload".*\n/gm, '');
 const pictures = {};
 for (const address of [...filesIn('pictures'), ...filesIn('fonts')]) {
     if (page.includes(address))
@@ -31,6 +32,9 @@ for (const address of [...filesIn('pictures'), ...filesIn('fonts')]) {
 const script = readFileSync(program, 'utf8');
 if (script.includes('</script'))
     throw new Error(`${program} holds "</script", which would end it early in the page`);
+for (const part of ['const inlinedFiles = null;', '<script>'])
+    if (!page.includes(part))
+        throw new Error(`index.html lacks ${part}, where the program and the pictures go`);
 page = page
     .replace('const inlinedFiles = null;', () => `const inlinedFiles = ${JSON.stringify(pictures)};`)
     .replace('<script>', () => `<script type="text/plain" id="quandrel.js">${script}</script>\n<script>`);

@@ -5,7 +5,7 @@
 //   title TEXT, win_caption TEXT, about_caption TEXT   the windows' captions
 //   client_size W H, win_size W H, about_size W H     their client areas
 //   box(i) X Y, Command1 X Y ...                       the middle of each tile and button
-//   spoken(Command1) NAME ...                          what screen readers call each button
+//   spoken(Command1) NAME ...                          what screen readers call each control
 //   blokh(r) X Y, blokv(c) X Y                         a point of the margins that shows only
 //                                                      that bar of its kind, when shown
 //   text(statuslbl) X Y W H ...                        where each label and button draws text
@@ -94,9 +94,12 @@ int main(int argc, char* argv[])
     print("about_size", about.size());
     for (int i = 1; i <= Board::places; ++i)
         print(QString("box(%1)").arg(i), middleOf(form, QString("box(%1)").arg(i)));
-    for (const QString button : {"Command1", "Command2", "Command3"}) {
+    for (const QString button : {"Command1", "Command2", "Command3"})
         print(button, middleOf(form, button));
-        print("spoken(" + button + ")", QAccessible::queryAccessibleInterface(control(form, button))->text(QAccessible::Name));
+    for (const QWidget* control : form.findChildren<const QWidget*>()) {
+        const QString spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))->text(QAccessible::Name);
+        if (!control->objectName().isEmpty() && !spoken.isEmpty())
+            print("spoken(" + control->objectName() + ")", spoken);
     }
     for (int line = 1; line <= Board::lines; ++line) {
         const QString rowStart = QString("box(%1)").arg(cellsOfLine(Mode::row, line, Board::lines).front());
