@@ -20,9 +20,12 @@ const facts = windowFacts(required('QUANDREL_WINDOW_FACTS'));
 // How far one colour channel may stray where the browser blends an edge another way.
 const channelFuzz = 8;
 // Pixels of the main window, outside its texts and buttons, that may differ
-// from the Linux build's: the corners where a sunken border's two shades meet,
-// which the browser joins the other way round.
-const differingAllowed = 40;
+// from the Linux build's, by scale: the rims of the two circles, which the
+// browser anti-aliases its own way, and the corners where a sunken border's
+// two shades meet, which it joins the other way round; at scale 2 also the
+// right and bottom lines of rectangles, which the toolkit draws a device pixel
+// further in. A control one pixel out of place makes thousands more.
+const differingAllowed = { 1: 500, 2: 4000 };
 // One pixel's rounding either way when a picture window is centred.
 const centringSlack = 1;
 
@@ -229,7 +232,7 @@ for (const scale of [1, 2]) {
         await context.close();
         assert(!result.size, `the page's main window is ${result.size}`);
         console.log(`    ${result.differing} pixels differ from the Linux build's outside the texts and buttons`);
-        assert(result.differing <= differingAllowed * scale * scale, `${result.differing} pixels differ`);
+        assert(result.differing <= differingAllowed[scale], `${result.differing} pixels differ`);
     });
 }
 
