@@ -6,7 +6,7 @@
 
 #include "dom.h"
 
-#include <emscripten/eventloop.h>
+#include <emscripten/bind.h>
 
 #include <cctype>
 #include <string_view>
@@ -340,14 +340,15 @@ void Page::startTick()
 
 void Page::stopTick()
 {
-    if (tickTimer != 0)
-        emscripten_clear_timeout(tickTimer);
-    tickTimer = 0;
+    if (!tickTimer.isNull())
+        val::global("clearTimeout")(tickTimer);
+    tickTimer = val::null();
 }
 
 void Page::scheduleTick()
 {
-    tickTimer = emscripten_set_timeout(onTick, clock.untilNext(emscripten_performance_now()), this);
+    tickTimer = val::global("setTimeout")(val::module_property("onTick"), clock.untilNext(emscripten_performance_now()),
+                                          reinterpret_cast<std::uintptr_t>(this));
 }
 
 // Every second that passed is delivered to the tick handler, however late the
@@ -358,18 +359,23 @@ void Page::deliverTicks()
         game.tick();
 }
 
-void Page::onTick(void* page)
+void Page::onTick(std::uintptr_t page)
 {
-    auto* self = static_cast<Page*>(page);
-    self->tickTimer = 0;
+    auto* self = reinterpret_cast<Page*>(page);
+    self->tickTimer = val::null();
     self->deliverTicks();
     self->scheduleTick();
+}
+
+EMSCRIPTEN_BINDINGS(page)
+{
+    emscripten::function("onTick", &Page::onTick);
 }
 
 EM_BOOL Page::onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* page)
 {
     auto* self = static_cast<Page*>(page);
-    if (!event->hidden && self->tickTimer != 0) {
+    if (!event->hidden && !self->tickTimer.isNull()) {
         self->stopTick();
         self->deliverTicks();
         self->scheduleTick();

@@ -14,6 +14,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
+
+    // The tick timer's callback: the page's script calls it with the page's address.
+    static void onTick(std::uintptr_t page);
 
 private:
     using val = emscripten::val;
@@ -64,7 +68,6 @@ private:
     static EM_BOOL onCommand(int type, const EmscriptenMouseEvent* event, void* target);
     static EM_BOOL onWindowClick(int type, const EmscriptenMouseEvent* event, void* target);
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
-    static void onTick(void* page);
 
     val root = val::undefined();
     val form = val::undefined();
@@ -78,7 +81,8 @@ private:
     val aboutWindow = val::null();
 
     TickClock clock;
-    long tickTimer = 0;
+    // The browser's id of the pending tick; any number, so kept as the script's own.
+    val tickTimer = val::null();
     std::function<void()> ended;
 
     ClockRandom random;

@@ -150,13 +150,22 @@ class GamePage {
     }
 }
 
-async function centredOnMain(game, window) {
+// The window stands in front of the main window, its middle on the main window's.
+async function overMain(game, window) {
     const main = await game.box(game.control('Form1'));
     const shown = await game.box(window);
     const dx = (shown.x + shown.width / 2) - (main.x + main.width / 2);
     const dy = (shown.y + shown.height / 2) - (main.y + main.height / 2);
     assert(Math.abs(dx) <= centringSlack && Math.abs(dy) <= centringSlack,
            `the window's middle is ${dx}, ${dy} pixels off the main window's`);
+    for (const name of ['box(5)', 'Command1', 'Shape3(1)']) {
+        const { x, y, width, height } = await game.box(game.control(name));
+        const inFront = await game.page.evaluate(([x, y]) => document.elementFromPoint(x, y).closest('.window').id,
+                                                 [x + width / 2, y + height / 2]);
+        const covered = x >= shown.x && x + width <= shown.x + shown.width && y >= shown.y && y + height <= shown.y + shown.height;
+        if (covered)
+            assertEqual(inFront, await window.getAttribute('id'), `the window in front of ${name}`);
+    }
 }
 
 // --- Pixels -------------------------------------------------------------------
@@ -317,7 +326,7 @@ check('a left click shifts the selected row one place right, and every press cou
 });
 
 check("a whole game, played by the solver's shortest clicks, opens the win window over the main window", async () => {
-    const { context, game } = await openGame();
+    const { context, page, game } = await openGame({}, { before: page => page.clock.install() });
     await game.play();
     const moves = await game.shortestWin();
     for (const move of moves) {
@@ -326,23 +335,25 @@ check("a whole game, played by the solver's shortest clicks, opens the win windo
     }
     const win = game.control('Form2');
     await win.waitFor();
-    await centredOnMain(game, win);
-    const clock = await game.text('timelbl');
-    await game.tile(5).click();
-    assertEqual(await game.text('timelbl'), clock, 'the clock after the win');
+    await overMain(game, win);
     await win.click();
     await win.waitFor({ state: 'detached' });
+    const [board, clock] = [await game.board(), await game.text('timelbl')];
+    await game.tile(5).click();
+    await page.clock.runFor(5 * second);
+    assertEqual([await game.board(), await game.text('timelbl')], [board, clock], 'the board and clock after the win');
     console.log(`    won in ${moves.length} clicks: ${moves.join(', ')}`);
     await context.close();
 });
 
 check('About opens one window over the main window, which a click closes', async () => {
     const { context, page, game } = await openGame();
+    // The About window covers its button, as on the desktop: the keyboard presses it again.
     await game.control('Command2').click();
-    await game.control('Command2').click();
+    await game.control('Command2').press('Enter');
     assertEqual(await page.locator('.picture-window').count(), 1, 'About windows after two presses');
     const about = game.control('frmAbout');
-    await centredOnMain(game, about);
+    await overMain(game, about);
     await about.click();
     await about.waitFor({ state: 'detached' });
     await context.close();
@@ -353,7 +364,7 @@ check('Get Out ends the game, and the page offers to start again from the beginn
     const atStart = await game.mainWindow();
     await game.play();
     await game.control('Command2').click();
-    await game.control('Command3').click();
+    await game.control('Command3').press('Enter');
     await page.locator('#ended').waitFor();
     assert(!(await game.control('Form1').isVisible()), 'the main window is still shown');
     assert(!(await game.control('frmAbout').isVisible()), 'the About window is still shown');
