@@ -62,7 +62,7 @@ void Game::NewGame()
     s.mode = Mode::row;
     s.curline = 1;
     elements.showBar(Mode::row, s.curline);
-    elements.setStatusText("Crack it !!!");
+    elements.setStatusText(std::string(crackIt));
     elements.startTick();
     s.locked = false;
 }

@@ -1,10 +1,13 @@
-// How the play clock reads, and what it says to a player who takes too long.
+// How the play clock reads, and what the status line says as a game starts and
+// to a player who takes too long.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+inline constexpr std::string_view crackIt = "Crack it !!!";
 
 inline constexpr std::array<std::string_view, 5> taunts{
     "Use your brain n' don't use your foot",

@@ -23,19 +23,24 @@ test_packages=("${x_session_packages[@]}"
                strace xdotool imagemagick
                dbus-daemon dbus-bin at-spi2-core
                weston qt6-wayland)
-# scripts/windows cross-builds with MinGW-w64 in its POSIX thread model, which
+# scripts/win64 cross-builds with MinGW-w64 in its POSIX thread model, which
 # Qt needs, and Ninja; it unpacks Qt's source with dpkg-source and makes the
 # installer with NSIS.
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
+win64_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
 # The Windows program and its tests run under Wine, the program on the X
 # session, whose window hints xprop reads; wrestool lists the program's icon.
-windows_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
+win64_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
+# scripts/debian13 makes its Debian 13 root with debootstrap.
+debian13_packages=(debootstrap)
 # scripts/web compiles the game to WebAssembly with emscripten (whose tools run
 # on Node.js), writes the pictures as lossless WebP (webp) and cuts the faces
 # down to web fonts (fonttools, which writes WOFF2 with python3-brotli); the
-# web tests and the web benchmark drive the page in Chromium from Node.js.
+# web tests and the web benchmark drive the page in Chromium from Node.js,
+# with Playwright installed by npm, which some builds of Node.js carry and
+# Debian packages apart.
 web_packages=(emscripten nodejs webp fonttools python3-brotli)
 web_test_packages=("${web_packages[@]}" chromium)
+command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 

@@ -7,7 +7,8 @@ class QPalette;
 // faces, outlines and texts were drawn against.
 QPalette designedPalette();
 
-// Makes the application draw with the designed colours and with Qt's own
-// Fusion style, whatever the system, the desktop's theme, colour scheme or
-// style; every window calls it before it builds its controls.
+// Sets the application up to draw as designed, once at its start and before
+// any window is built: the bundled fonts and pictures, the designed colours
+// and Qt's own Fusion style, whatever the system, the desktop's theme, colour
+// scheme or style. Safe to call again.
 void keepDesignedLook();

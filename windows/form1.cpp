@@ -1,13 +1,9 @@
-// The main window's controls stand at the pixel positions of the game's design;
-// shapes and labels are made first so that buttons and picture boxes stand in
-// front of them, and inside the board frame the tiles stand in front of the bars.
+// The main window builds its controls from the design (design.h) and adds the
+// game's behaviour: the tiles report the pointer, the buttons and the timer
+// call the game, and the element operations act on the controls the design names.
 #include "form1.h"
 
-#include "bundled_fonts.h"
-#include "command_button.h"
-#include "design.h"
-#include "designed_look.h"
-#include "identity.h"
+#include "from_design.h"
 #include "shape.h"
 #include "sharp_picture.h"
 
@@ -20,48 +16,18 @@
 #include <QScreen>
 #include <QStyle>
 
+static_assert(design::board.side == Board::lines, "the designed board holds the game's board");
+
 namespace {
 
-using namespace design::form1;
-
-QLabel* makeLabel(const QString& name, const QString& text, const QRect& geometry, QWidget* parent)
+// Shows the label's new text, sized to it from the label's designed size; a new
+// description is also announced to screen readers.
+void showReadout(QLabel* label, const std::string& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
-// A label that sizes itself to its text grows from its top-left corner, and
-// never below the size it was designed at.
-void sizeToText(QLabel* label, const QSize& designed)
-{
-    label->resize(label->sizeHint().expandedTo(designed));
-}
-
-// A label whose text follows the game: screen readers hear what it is as its
-// name and what it shows as its description.
-QLabel* makeReadout(const QString& name, const QString& spokenName, const QString& text, const QRect& geometry,
-                    QWidget* parent)
-{
-    auto* label = makeLabel(name, text, geometry, parent);
-    label->setAccessibleName(spokenName);
-    label->setAccessibleDescription(text);
-    return label;
-}
-
-// Shows the label's new text; a new description is also announced to screen readers.
-void showReadout(QLabel* label, const std::string& text, const QSize& designed)
-{
+    const design::Control& designed = design::control(design::Form1, label->objectName().toStdString());
     label->setText(QString::fromStdString(text));
-    sizeToText(label, designed);
+    label->resize(label->sizeHint().expandedTo(toQt(designed.rect).size()));
     label->setAccessibleDescription(label->text());
-}
-
-QPalette withColor(QPalette palette, QPalette::ColorRole role, const QColor& color)
-{
-    palette.setColor(role, color);
-    return palette;
 }
 
 }
@@ -69,30 +35,27 @@ QPalette withColor(QPalette palette, QPalette::ColorRole role, const QColor& col
 Form1::Form1(RandomSource& random)
     : game(*this, random)
 {
-    Q_INIT_RESOURCE(pictures);
-    loadBundledFonts();
-    keepDesignedLook();
-
-    setObjectName("Form1");
-    setWindowTitle(programTitle);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(clientSize);
+    buildWindow(design::Form1, this);
     setWindowIcon(sunIcon());
-    setFont(msSansSerif(defaultFontPixels, false));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background = sharpPicture(backgroundPicture, devicePixelRatioF());
+    background = sharpPicture(picturePath(design::Form1.background), devicePixelRatioF());
 
-    buildDecorations();
-    buildBoard();
-    buildMenu();
-    buildTilePictures();
+    findControls();
+    for (int i = 1; i <= Board::places; ++i)
+        box[i]->installEventFilter(this);
+    Picture1->installEventFilter(this);
+    for (Mode kind : {Mode::row, Mode::column})
+        for (int line = 1; line <= Board::lines; ++line)
+            confineToMargins(bar(kind, line));
     setFocusOrder();
     centreOnScreen();
 
     Timer1.setObjectName("Timer1");
-    Timer1.setInterval(tickInterval);
+    Timer1.setInterval(design::tickInterval);
     connect(&Timer1, &QTimer::timeout, this, [this] { game.tick(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { game.play(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { game.about(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { game.getOut(); });
 
     game.load();
 }
@@ -103,90 +66,30 @@ Form1::~Form1()
     delete aboutWindow;
 }
 
-// Back to front: the status line, the time, the menu panel and header, the circles.
-void Form1::buildDecorations()
+template <class Control>
+Control* Form1::built(std::string_view name, std::optional<int> index) const
 {
-    statuslbl = makeReadout("statuslbl", statusName, statusText, design::form1::statuslbl, this);
-    statuslbl->setFont(msSansSerif(statusFontPixels, true));
-    sizeToText(statuslbl, design::form1::statuslbl.size());
-
-    auto* label1 = makeLabel("Label1", clockCaptionText, Label1, this);
-    label1->setPalette(withColor(label1->palette(), QPalette::WindowText, clockCaption));
-    sizeToText(label1, Label1.size());
-
-    timelbl = makeReadout("timelbl", clockName, timeText, design::form1::timelbl, this);
-    timelbl->setFont(msSansSerif(clockFontPixels, true));
-    timelbl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    timelbl->setLineWidth(1);
-    timelbl->setAutoFillBackground(true);
-    timelbl->setPalette(withColor(withColor(timelbl->palette(), QPalette::Window, clockFace),
-                                  QPalette::WindowText, clockText));
-    sizeToText(timelbl, design::form1::timelbl.size());
-
-    auto* menuPanel = new Shape(Shape::Kind::rectangle, Shape1, this);
-    menuPanel->setObjectName("Shape1");
-    menuPanel->setFill(design::form1::menuPanel);
-    auto* menuHeader = new Shape(Shape::Kind::rectangle, Shape2, this);
-    menuHeader->setObjectName("Shape2");
-    menuHeader->setFill(design::form1::menuHeader);
-    auto* label2 = makeLabel("Label2", menuTitleText, Label2, this);
-    label2->setFont(msSansSerif(menuFontPixels, true));
-    label2->setAlignment(Qt::AlignCenter);
-    label2->setPalette(withColor(label2->palette(), QPalette::WindowText, menuTitle));
-    sizeToText(label2, Label2.size());
-
-    for (std::size_t n = 0; n < std::size(Shape3); ++n) {
-        auto* circle = new Shape(Shape::Kind::circle, Shape3[n], this);
-        circle->setObjectName(QString("Shape3(%1)").arg(n));
-        circle->setFill(circleFill[n]);
-    }
+    auto* found = findChild<Control*>(objectNameOf(design::control(design::Form1, name, index)));
+    Q_ASSERT(found);
+    return found;
 }
 
-// The board frame holds the bars behind the tiles: row bars, then column bars
-// over them, a higher number over a lower one.
-void Form1::buildBoard()
+void Form1::findControls()
 {
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(design::form1::Picture1);
-    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture1->setAccessibleName(boardName);
-    const QPalette face = withColor(palette(), QPalette::Window, palette().color(QPalette::Button));
-    Picture1->setPalette(face);
-    Picture1->setAutoFillBackground(true);
-    Picture1->installEventFilter(this);
-
-    // Children of the frame are placed and clipped within its inside, not over its border.
-    auto* inside = new QWidget(Picture1);
-    inside->setGeometry(Picture1->contentsRect());
-    Q_ASSERT(inside->width() == boardInside);
-
-    for (int r = 1; r <= Board::lines; ++r) {
-        blokh[r] = new Shape(Shape::Kind::rectangle, QRect(0, (r - 1) * linePitch, barLength, barWidth), inside);
-        blokh[r]->setObjectName(QString("blokh(%1)").arg(r));
+    for (int i = 1; i <= Board::places; ++i)
+        box[i] = built<QLabel>("box", i);
+    for (int k = 1; k <= Board::pictures; ++k)
+        gambar[k] = built<QLabel>("gambar", k);
+    for (int line = 1; line <= Board::lines; ++line) {
+        blokh[line] = built<Shape>("blokh", line);
+        blokv[line] = built<Shape>("blokv", line);
     }
-    for (int c = 1; c <= Board::lines; ++c) {
-        blokv[c] = new Shape(Shape::Kind::rectangle, QRect((c - 1) * linePitch, 0, barWidth, barLength), inside);
-        blokv[c]->setObjectName(QString("blokv(%1)").arg(c));
-    }
-    for (int i = 1; i <= Board::places; ++i) {
-        const int row = lineOfCell(Mode::row, i, Board::lines);
-        const int column = lineOfCell(Mode::column, i, Board::lines);
-        const QPoint topLeft(tileMargin + (column - 1) * linePitch, tileMargin + (row - 1) * linePitch);
-        box[i] = makeLabel(QString("box(%1)").arg(i), QString(), QRect(topLeft, QSize(boxSize, boxSize)), inside);
-        box[i]->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        box[i]->setAlignment(Qt::AlignCenter);
-        box[i]->setAutoFillBackground(true);
-        box[i]->setFocusPolicy(Qt::StrongFocus);
-        box[i]->setMouseTracking(true);
-        box[i]->installEventFilter(this);
-        box[i]->setAccessibleName(QString("Row %1, column %2").arg(row).arg(column));
-        box[i]->setAccessibleDescription(emptyTileDescription);
-    }
-    for (Mode kind : {Mode::row, Mode::column})
-        for (int line = 1; line <= Board::lines; ++line)
-            confineToMargins(bar(kind, line));
+    Picture1 = built<QFrame>("Picture1");
+    statuslbl = built<QLabel>("statuslbl");
+    timelbl = built<QLabel>("timelbl");
+    Command1 = built<QPushButton>("Command1");
+    Command2 = built<QPushButton>("Command2");
+    Command3 = built<QPushButton>("Command3");
 }
 
 // The tiles always cover the bars behind them, so a bar is clipped to what shows
@@ -199,44 +102,17 @@ void Form1::confineToMargins(Shape* bar) const
     bar->setMask(margins);
 }
 
-void Form1::buildMenu()
-{
-    QPushButton** buttons[] = {&Command1, &Command2, &Command3};
-    for (std::size_t n = 0; n < std::size(buttons); ++n) {
-        auto* button = new CommandButton(captions[n], this);
-        button->setObjectName(QString("Command%1").arg(n + 1));
-        button->setGeometry(Command[n]);
-        button->setToolTip(toolTips[n]);
-        *buttons[n] = button;
-    }
-    connect(Command1, &QPushButton::clicked, this, [this] { game.play(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { game.about(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { game.getOut(); });
-}
-
-// The three tile pictures live in hidden picture boxes that the tiles copy from.
-void Form1::buildTilePictures()
-{
-    for (int k = 1; k <= Board::pictures; ++k) {
-        gambar[k] = makeLabel(QString("gambar(%1)").arg(k), QString(),
-                              QRect(gambarOrigin + QPoint((k - 1) * gambarSpacing, 0), QSize(boxSize, boxSize)), this);
-        gambar[k]->setPixmap(sharpPicture(QString(tilePicture).arg(k), devicePixelRatioF()));
-        gambar[k]->setAccessibleName(tilePictureNames[k - 1]);
-        gambar[k]->hide();
-    }
-}
-
 void Form1::setFocusOrder()
 {
-    QWidget* previous = Picture1;
-    for (int i = 1; i <= Board::places; ++i) {
-        setTabOrder(previous, box[i]);
-        previous = box[i];
+    QWidget* previous = nullptr;
+    for (const design::ControlRef& ref : design::form1FocusOrder) {
+        QWidget* next = built<QWidget>(ref.name, ref.index);
+        if (previous)
+            setTabOrder(previous, next);
+        else
+            next->setFocus();
+        previous = next;
     }
-    setTabOrder(previous, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    Picture1->setFocus();
 }
 
 // Window managers on X11 place new windows where they like; the game opens in the middle.
@@ -309,7 +185,7 @@ void Form1::showTilePicture(int i, int k)
 void Form1::clearTile(int i)
 {
     box[i]->clear();
-    box[i]->setAccessibleDescription(emptyTileDescription);
+    box[i]->setAccessibleDescription(toQt(design::board.emptyTile));
 }
 
 // The game shows a bar as its selection changes: screen readers then hear the
@@ -317,7 +193,7 @@ void Form1::clearTile(int i)
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
-    Picture1->setAccessibleDescription(QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
+    Picture1->setAccessibleDescription(QString::fromStdString(design::selectedLineSpokenName(kind == Mode::row, line)));
 }
 
 void Form1::hideBar(Mode kind, int line)
@@ -327,17 +203,17 @@ void Form1::hideBar(Mode kind, int line)
 
 void Form1::setBarStyle(Mode kind, int line)
 {
-    bar(kind, line)->setFill(selectionBar);
+    bar(kind, line)->setFill(toQt(design::selectionBar));
 }
 
 void Form1::setStatusText(const std::string& text)
 {
-    showReadout(statuslbl, text, design::form1::statuslbl.size());
+    showReadout(statuslbl, text);
 }
 
 void Form1::setTimeText(const std::string& text)
 {
-    showReadout(timelbl, text, design::form1::timelbl.size());
+    showReadout(timelbl, text);
 }
 
 void Form1::startTick()

@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 class QFrame;
 class QLabel;
@@ -34,10 +36,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildDecorations();
-    void buildMenu();
-    void buildBoard();
-    void buildTilePictures();
+    // The controls the game works with, found by the names the design gives them.
+    template <class Control>
+    Control* built(std::string_view name, std::optional<int> index = {}) const;
+    void findControls();
     void setFocusOrder();
     void centreOnScreen();
 

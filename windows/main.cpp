@@ -1,5 +1,6 @@
 // Quandrel: opens the main window and runs until the last window closes or the player gets out.
 #include "clock_random.h"
+#include "designed_look.h"
 #include "form1.h"
 #include "identity.h"
 #include "window_system.h"
@@ -21,10 +22,11 @@ int main(int argc, char* argv[])
     // loaded; a theme the user names in QT_QPA_PLATFORMTHEME still is.
     QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName("Quandrel");
+    QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(programVersion);
     // Names the desktop entry, so desktops find the program's name and icon for its windows.
     QGuiApplication::setDesktopFileName(applicationId);
+    keepDesignedLook();
     ClockRandom random;
     Form1 form1(random);
     form1.show();

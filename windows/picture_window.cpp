@@ -2,23 +2,20 @@
 // a utility window that the task bar leaves out.
 #include "picture_window.h"
 
-#include "designed_look.h"
+#include "from_design.h"
 #include "sharp_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureWindow::PictureWindow(const QString& caption, const QString& picturePath, const QSize& clientSize)
-    : picture(sharpPicture(picturePath, devicePixelRatioF()))
+PictureWindow::PictureWindow(const design::Window& design)
+    : picture(sharpPicture(picturePath(design.background), devicePixelRatioF()))
 {
-    keepDesignedLook();
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    buildWindow(design, this);
     setAttribute(Qt::WA_DeleteOnClose);
     // A parentless tool window does not keep the program alive by default;
     // this one must, when the main window has closed first.
     setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(clientSize);
 }
 
 void PictureWindow::paintEvent(QPaintEvent*)

@@ -2,12 +2,14 @@
 // and destroys itself at the first click.
 #pragma once
 
+#include "design.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 class PictureWindow : public QWidget {
 public:
-    PictureWindow(const QString& caption, const QString& picturePath, const QSize& clientSize);
+    explicit PictureWindow(const design::Window& design);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,8 @@
 #include <optional>
 
 class Shape final : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Kind { rectangle, circle };
 

@@ -12,7 +12,11 @@
 
 namespace {
 
-using namespace design::form1;
+QRect placeOf(std::string_view name)
+{
+    const design::Rect rect = design::control(design::Form1, name).rect;
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 class ReferenceWindow final : public QWidget {
 public:
@@ -20,13 +24,13 @@ public:
         : picture(":/reference/background.png")
     {
         setWindowTitle("Reference");
-        setFixedSize(clientSize);
-        label.setGeometry(timelbl);
-        QRect buttonGeometry = Command[0];
-        buttonGeometry.moveCenter(Picture1.center());
+        setFixedSize(design::Form1.clientSize.width, design::Form1.clientSize.height);
+        label.setGeometry(placeOf("timelbl"));
+        QRect buttonGeometry = placeOf("Command1");
+        buttonGeometry.moveCenter(placeOf("Picture1").center());
         button.setGeometry(buttonGeometry);
         connect(&timer, &QTimer::timeout, this, [this] { label.setNum(++seconds); });
-        timer.start(tickInterval);
+        timer.start(design::tickInterval);
     }
 
 protected:

@@ -2,6 +2,8 @@
 // very launch; it ends at the first moment every pixel of the window is drawn.
 #include "measure.h"
 
+#include "design.h"
+
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -99,14 +101,17 @@ Response responseTo(XSession& session, const Stage& stage, Input input)
 
 Stage stageFrom(std::istream& windowFacts)
 {
+    // The pointer rests over the first tile and moves to the middle one.
+    const std::string restTile = design::objectName("box", 1);
+    const std::string targetTile = design::objectName("box", (design::board.side * design::board.side + 1) / 2);
     Stage stage;
     std::string name;
     while (windowFacts >> name) {
         if (name == "client_size")
             windowFacts >> stage.width >> stage.height;
-        else if (name == "box(1)")
+        else if (name == restTile)
             windowFacts >> stage.rest.x >> stage.rest.y;
-        else if (name == "box(5)")
+        else if (name == targetTile)
             windowFacts >> stage.target.x >> stage.target.y;
         windowFacts.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }

@@ -2,7 +2,7 @@
 # bundle it installs: at the top of the install prefix, with the program, an
 # Info.plist that names the version, the application id and the icon file, and
 # the icon file itself among its resources.
-# Run as: cmake -DSTANDIN=... -DOUT=... -DREPOSITORY=... -DVERSION=... -DDESCRIPTION=... -DAPP_ID=...
+# Run as: cmake -DSTANDIN=... -DOUT=... -DREPOSITORY=... -DVERSION=... -DDESCRIPTION=... -DAPP_ID=... -DNAME=...
 #         -P check_mac_bundle.cmake
 file(REMOVE_RECURSE ${OUT})
 set(staging ${OUT}/staging)
@@ -18,7 +18,7 @@ endfunction()
 # host's compiler builds the empty program, which only has to exist.
 run("configuring for macOS"
     ${CMAKE_COMMAND} -S ${STANDIN} -B ${OUT} -DCMAKE_SYSTEM_NAME=Darwin -DCMAKE_CXX_COMPILER_WORKS=ON
-    -DCMAKE_OSX_SYSROOT=/ -DREPOSITORY=${REPOSITORY} -DVERSION=${VERSION} -DDESCRIPTION=${DESCRIPTION} -DAPP_ID=${APP_ID})
+    -DCMAKE_OSX_SYSROOT=/ -DREPOSITORY=${REPOSITORY} -DVERSION=${VERSION} -DDESCRIPTION=${DESCRIPTION} -DAPP_ID=${APP_ID} -DNAME=${NAME})
 run("building the bundle" ${CMAKE_COMMAND} --build ${OUT})
 run("installing the bundle" ${CMAKE_COMMAND} --install ${OUT} --prefix ${staging})
 
@@ -37,7 +37,7 @@ endif()
 
 file(READ ${bundle}/Info.plist plist)
 foreach(entry "CFBundleShortVersionString;${VERSION}" "CFBundleVersion;${VERSION}"
-              "CFBundleIdentifier;${APP_ID}" "CFBundleIconFile;quandrel.icns" "CFBundleName;Quandrel")
+              "CFBundleIdentifier;${APP_ID}" "CFBundleIconFile;quandrel.icns" "CFBundleName;${NAME}")
   list(GET entry 0 key)
   list(GET entry 1 value)
   if(NOT plist MATCHES "<key>${key}</key>[ \t\n]*<string>${value}</string>")

@@ -1,6 +1,6 @@
 # Builds the Debian package with CPack and checks it: its control data, what
 # Debian's own checker says of it, and what it installs.
-# Run as: cmake -DCPACK=... -DCONFIG=... -DOUT=... -DAPP_ID=... -DVERSION=... -P check_package.cmake
+# Run as: cmake -DCPACK=... -DCONFIG=... -DOUT=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16,32... -P check_package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/installed_tree.cmake)
 
 file(REMOVE_RECURSE ${OUT})
@@ -21,8 +21,11 @@ expect(Package "${name}" "^quandrel$")
 control_field(Version version)
 expect(Version "${version}" "^${VERSION}$")
 # Computed from the program's libraries, plus the platform plugins Qt loads at run time.
+# Debian 13 and Ubuntu 24.04 renamed the Qt libraries for the 64-bit time_t
+# (libqt6core6t64); Debian 12 has the old names.
 control_field(Depends depends)
-foreach(dependency "libc6 \\(>= " "libqt6core6 \\(>= " "libqt6gui6 \\(>= " "libqt6widgets6 \\(>= " "qt6-qpa-plugins")
+foreach(dependency "libc6 \\(>= " "libqt6core6(t64)? \\(>= " "libqt6gui6(t64)? \\(>= " "libqt6widgets6(t64)? \\(>= "
+                   "qt6-qpa-plugins")
   expect(Depends "${depends}" "(^|, )${dependency}")
 endforeach()
 

@@ -3,7 +3,8 @@
 # program and icon it names, the metadata, the icon drawn at each size, the
 # manual page where man finds it and renders it without a warning, and the
 # changelog whose newest entry is this version.
-# Included by check_install.cmake and check_package.cmake, which set APP_ID and VERSION.
+# Included by check_install.cmake and check_package.cmake, which set APP_ID, VERSION and
+# ICON_SIZES (comma-separated).
 
 function(expect what text pattern)
   if(NOT text MATCHES "${pattern}")
@@ -52,7 +53,11 @@ function(check_installed_tree tree prefix)
   set(icons ${share}/icons/hicolor)
   require_file(${icons}/scalable/apps/${APP_ID}.svg)
   # A PNG's width and height are the two big-endian words at byte 16.
-  foreach(size 16 32 48 64 128 256)
+  string(REPLACE "," ";" sizes "${ICON_SIZES}")
+  if(NOT sizes)
+    message(FATAL_ERROR "no icon sizes were given to check")
+  endif()
+  foreach(size ${sizes})
     set(png ${icons}/${size}x${size}/apps/${APP_ID}.png)
     require_file(${png})
     file(READ ${png} header OFFSET 16 LIMIT 8 HEX)

@@ -134,7 +134,7 @@ std::optional<std::string> screenFault(const Screen& screen, bool dealt)
         }
     if (shownBars != 1)
         return std::to_string(shownBars) + " bars are shown: " + describe(screen);
-    const bool knownStatus = screen.status == "Crack it !!!"
+    const bool knownStatus = screen.status == crackIt
         || std::find(taunts.begin(), taunts.end(), screen.status) != taunts.end();
     if (!knownStatus)
         return "the status line reads \"" + screen.status + "\"";

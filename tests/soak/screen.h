@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "design.h"
 
 #include <array>
 #include <optional>
@@ -14,8 +15,8 @@ struct Screen {
     // Indexed by the kind of bar (Mode::row 1, Mode::column 2) and its line (1 to 3).
     std::array<std::array<bool, 4>, 3> barShown{};
     std::array<std::array<bool, 4>, 3> barBlue{};
-    std::string status = "Welcome to Quandrel";
-    std::string time = "00:00:00";
+    std::string status{design::control(design::Form1, "statuslbl").text};
+    std::string time{design::control(design::Form1, "timelbl").text};
     bool ticking = false;
     bool winWindowOpen = false;
     bool aboutWindowOpen = false;

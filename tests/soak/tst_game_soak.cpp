@@ -231,7 +231,7 @@ Expectation afterPlay(Expectation e, const std::vector<float>& drawn)
             e.screen.shown(kind, line) = kind == s.mode && line == s.curline;
             e.screen.blue(kind, line) = true;
         }
-    e.screen.status = "Crack it !!!";
+    e.screen.status = crackIt;
     e.screen.ticking = true;
     return e;
 }

@@ -59,6 +59,7 @@ std::string kib(std::ptrdiff_t bytes)
 
 // The main window, shown, with chance from a seeded source, and the player's hand.
 struct Player {
+    ApplicationSetUp setUp;
     SoakRandom random{20240601};
     Form1 form{random};
 
@@ -142,7 +143,7 @@ void NoGrowthTest::cleanup()
 void NoGrowthTest::aThousandAboutWindowsComeAndGoLeavingNothing()
 {
     Player p;
-    auto* about = p.control<QPushButton>("Command2");
+    auto* about = p.control<QPushButton>(nameOf("Command2"));
     cyclesLeaveNothing("1000 About windows, from the 250th to the last", [&](int n) {
         p.click(about);
         QWidget* window = openWindow("frmAbout");
@@ -157,7 +158,7 @@ void NoGrowthTest::aThousandAboutWindowsComeAndGoLeavingNothing()
 void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
 {
     Player p;
-    auto* play = p.control<QPushButton>("Command1");
+    auto* play = p.control<QPushButton>(nameOf("Command1"));
     std::mt19937_64 rng(7);
     cyclesLeaveNothing("1000 won games and win windows, from the 250th to the last", [&](int n) {
         const NearWin near = nearWin(rng());
@@ -165,7 +166,7 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
         p.random.script.assign(draws.begin(), draws.end());
         p.click(play);
         const int tile = cellsOfLine(near.mode, near.line, near.board.side).front();
-        QWidget* box = p.control(QString("box(%1)").arg(tile));
+        QWidget* box = p.control(nameOf("box", tile));
         // The right click keeps the line's number; the pointer has to move on
         // the tile afterwards to select the column under it.
         if (near.mode == Mode::column)
@@ -183,13 +184,13 @@ void NoGrowthTest::aThousandWonGamesAndTheirWindowsLeaveNothing()
 void NoGrowthTest::aThousandGamesLeaveNothingBehind()
 {
     Player p;
-    auto* play = p.control<QPushButton>("Command1");
+    auto* play = p.control<QPushButton>(nameOf("Command1"));
     auto* timer = p.control<QTimer>("Timer1");
     std::mt19937_64 rng(11);
     cyclesLeaveNothing("1000 games, from the 250th to the last", [&](int) {
         p.click(play);
         for (int move = 0; move < 20; ++move) {
-            QWidget* box = p.control(QString("box(%1)").arg(1 + rng() % 9));
+            QWidget* box = p.control(nameOf("box", 1 + int(rng() % Board::places)));
             const auto roll = rng() % 4;
             p.click(box, roll == 0 ? Qt::RightButton : Qt::LeftButton, QPoint(5 + int(rng() % 30), 5 + int(rng() % 30)));
             if (timer->isActive())
@@ -206,10 +207,10 @@ void NoGrowthTest::aThousandGamesLeaveNothingBehind()
 void NoGrowthTest::aThousandHoursOfTicksReadOneThousandHoursInTheSameHeap()
 {
     Player p;
-    p.click(p.control<QPushButton>("Command1"));
+    p.click(p.control<QPushButton>(nameOf("Command1")));
     auto* timer = p.control<QTimer>("Timer1");
-    auto* timelbl = p.control<QLabel>("timelbl");
-    auto* statuslbl = p.control<QLabel>("statuslbl");
+    auto* timelbl = p.control<QLabel>(nameOf("timelbl"));
+    auto* statuslbl = p.control<QLabel>(nameOf("statuslbl"));
     QVERIFY(timer->isActive());
     constexpr long long hour = 3600;
     // The window is repainted once a minute of play, so its drawing is in the

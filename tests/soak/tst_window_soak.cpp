@@ -145,14 +145,15 @@ public:
     Session(SoakRandom& random, std::function<void(const std::string&)> note)
         : random(random), note(std::move(note))
     {
+        keepDesignedLook();
         form = std::make_unique<Form1>(random);
         shadow = std::make_unique<Game>(shadowScreen, shadowRandom);
         feed();
         shadow->load();
-        for (int k = 1; k <= 3; ++k)
-            pictureKey[k] = control<QLabel>(*form, QString("gambar(%1)").arg(k))->pixmap().cacheKey();
-        for (int n = 1; n <= 3; ++n)
-            buttons[n] = control<QPushButton>(*form, QString("Command%1").arg(n));
+        for (int k = 1; k <= Board::pictures; ++k)
+            pictureKey[k] = control<QLabel>(*form, nameOf("gambar", k))->pixmap().cacheKey();
+        for (int n = 1; n < int(std::size(buttons)); ++n)
+            buttons[n] = control<QPushButton>(*form, nameOf("Command" + std::to_string(n)));
         timer = control<QTimer>(*form, "Timer1");
         // The window's own tick would come at moments of the wall clock, and no
         // run could be repeated from its seed: the soak's tick events alone tick.
@@ -191,7 +192,7 @@ public:
         if (!QTest::qWaitForWindowExposed(form.get()))
             throw std::runtime_error("the main window was never exposed");
         for (int i = 1; i <= 9; ++i)
-            tileRect[i] = rectInForm(control(*form, QString("box(%1)").arg(i)));
+            tileRect[i] = rectInForm(control(*form, nameOf("box", i)));
         for (int n = 1; n <= 3; ++n)
             buttonRect[n] = rectInForm(buttons[n]);
     }
@@ -222,13 +223,13 @@ public:
     {
         Screen screen;
         for (int i = 1; i <= 9; ++i)
-            screen.tile[static_cast<std::size_t>(i)] = pictureOn(control<QLabel>(*form, QString("box(%1)").arg(i)));
+            screen.tile[static_cast<std::size_t>(i)] = pictureOn(control<QLabel>(*form, nameOf("box", i)));
         for (int line = 1; line <= 3; ++line) {
             for (Mode kind : {Mode::row, Mode::column}) {
-                const QString name = QString(kind == Mode::row ? "blokh(%1)" : "blokv(%1)").arg(line);
+                const QString name = nameOf(kind == Mode::row ? "blokh" : "blokv", line);
                 const auto* bar = control<Shape>(*form, name);
                 screen.shown(kind, line) = !bar->isHidden();
-                screen.blue(kind, line) = bar->fill() == design::form1::selectionBar;
+                screen.blue(kind, line) = bar->fill() == toQt(design::selectionBar);
             }
         }
         screen.status = control<QLabel>(*form, "statuslbl")->text().toStdString();
@@ -252,7 +253,7 @@ public:
                 return k;
         const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
         for (int k = 1; k <= 3; ++k)
-            if (image == control<QLabel>(*form, QString("gambar(%1)").arg(k))->pixmap().toImage().convertToFormat(QImage::Format_RGB32))
+            if (image == control<QLabel>(*form, nameOf("gambar", k))->pixmap().toImage().convertToFormat(QImage::Format_RGB32))
                 return k;
         return -1;
     }

@@ -3,22 +3,28 @@
 # step brings about. Sourced, not run, first thing; DISPLAY names the server.
 
 # Every script stops at its first failing command and works in a scratch folder
-# of its own, removed when it ends, after the steps named to at_exit have run.
+# of its own, removed when it ends, after the steps named to at_exit have run
+# and the processes named to stop_at_exit have been stopped.
 set -euo pipefail
 scratch=$(mktemp -d)
 exit_steps=()
-# Runs the command line, given as one string, when the script ends; it must not fail.
+background_processes=()
+# Runs the named function when the script ends; it must not fail.
 at_exit() {
     exit_steps+=("$1")
 }
 # Stops the background process when the script ends.
 stop_at_exit() {
-    at_exit "kill $1 2>/dev/null || true; wait $1 2>/dev/null || true"
+    background_processes+=("$1")
 }
 end_script() {
-    local step
+    local step pid
     for step in "${exit_steps[@]}"; do
-        eval "$step"
+        "$step"
+    done
+    for pid in "${background_processes[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
 }

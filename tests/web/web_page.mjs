@@ -13,7 +13,7 @@ import { countTimers, required, serveSite, startBrowser, windowFacts } from './b
 
 const site = required('QUANDREL_WEB_SITE');
 const programName = required('QUANDREL_NAME');
-const solveBoard = required('QUANDREL_SOLVE_BOARD');
+const boardRule = required('QUANDREL_BOARD_RULE');
 const reference = required('QUANDREL_REFERENCE');
 const facts = windowFacts(required('QUANDREL_WINDOW_FACTS'));
 
@@ -33,6 +33,11 @@ const hour = 60 * 60 * 1000;
 const second = 1000;
 
 const byId = id => `[id="${id}"]`;
+
+// What the game's own rule says (board_rule), so that no rule is written here again.
+function rule(...args) {
+    return execFileSync(boardRule, args, { encoding: 'utf8' }).trim();
+}
 
 function fact(name) {
     if (!facts.has(name))
@@ -89,7 +94,7 @@ class GamePage {
 
     // The game's own solver's shortest clicks to a win, as "row 2", "column 1"...
     async shortestWin() {
-        return execFileSync(solveBoard, [await this.board()], { encoding: 'utf8' }).trim().split('\n');
+        return rule('solve', await this.board()).split('\n');
     }
 
     // The board as "123/231/312", top row first, the pictures numbered as the
@@ -119,7 +124,7 @@ class GamePage {
 
     // The first tile of row or column p.
     tileOfLine(mode, p) {
-        return this.tile(mode === 'row' ? 3 * (p - 1) + 1 : p);
+        return this.tile(rule('tile', mode, `${p}`));
     }
 
     // One left click that shifts row or column p, switching modes first where needed.
@@ -312,15 +317,13 @@ check('a left click shifts the selected row one place right, and every press cou
     const { context, game } = await openGame();
     await game.playFartherThan(3);
     const before = await game.board();
-    await game.tile(4).hover();
-    await game.tile(4).click();
-    const row = before.split('/')[1];
-    const shifted = row[2] + row.slice(0, 2);
-    const [top, middle, bottom] = (await game.board()).split('/');
-    assertEqual([top, middle, bottom].join('/'), [before.split('/')[0], shifted, before.split('/')[2]].join('/'),
-                'the board after one left click on row 2');
+    // A row whose shift changes the board, so that the click shows.
+    const row = rule('moving_row', before);
+    await game.tileOfLine('row', row).hover();
+    await game.tileOfLine('row', row).click();
+    assertEqual(await game.board(), rule('shift', 'row', row, before), `the board after one left click on row ${row}`);
     // A double click is two presses: the row goes round twice more, back where it started.
-    await game.tile(4).dblclick();
+    await game.tileOfLine('row', row).dblclick();
     assertEqual(await game.board(), before, 'the board after three shifts of one row');
     await context.close();
 });
@@ -413,15 +416,15 @@ check('a tap shifts and a long press switches rows and columns; the game neither
     const before = await game.board();
     const middle = await game.box(game.tile(5));
     await page.touchscreen.tap(middle.x + middle.width / 2, middle.y + middle.height / 2);
-    const row = before.split('/')[1];
-    assertEqual((await game.board()).split('/')[1], row[2] + row.slice(0, 2), 'the middle row after a tap');
+    const tapped = rule('shift', 'row', '2', before);
+    assertEqual(await game.board(), tapped, 'the board after a tap on the middle tile');
     const touch = await context.newCDPSession(page);
     const at = [{ x: middle.x + middle.width / 2, y: middle.y + middle.height / 2 }];
     await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
     await page.clock.runFor(second);
     await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assertEqual(await game.shownBars(), ['blokv(2)'], 'after a long press on the middle tile');
-    assertEqual((await game.board()).split('/')[1], row[2] + row.slice(0, 2), 'the middle row after a long press');
+    assertEqual(await game.board(), tapped, 'the board after a long press');
     await context.close();
 });
 

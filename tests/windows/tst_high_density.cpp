@@ -1,7 +1,6 @@
 // The windows on a screen of device pixel ratio 2: run with QT_SCALE_FACTOR=2.
 #include "window_fixture.h"
 
-#include "design.h"
 
 class HighDensityTest : public QObject {
     Q_OBJECT
@@ -19,8 +18,8 @@ void HighDensityTest::windowsKeepTheirLogicalLayout()
 {
     WindowFixture f;
     QCOMPARE(f.form.devicePixelRatio(), 2.0);
-    QCOMPARE(f.form.size(), design::form1::clientSize);
-    QCOMPARE(f.control("Picture1")->geometry(), design::form1::Picture1);
+    QCOMPARE(f.form.size(), toQt(design::Form1.clientSize));
+    QCOMPARE(f.control("Picture1")->geometry(), toQt(design::control(design::Form1, "Picture1").rect));
     QCOMPARE(f.tile(9)->geometry(), QRect(104, 104, 41, 41));
     f.play("213/132/321");
     QCOMPARE(f.tile(1)->pixmap().deviceIndependentSize(), QSizeF(37, 37));

@@ -98,14 +98,14 @@ WindowFixture::WindowFixture()
 void WindowFixture::play(std::string_view board)
 {
     random.draws = drawsToDeal(boardFrom(board));
-    control<QPushButton>("Command1")->click();
+    control<QPushButton>(nameOf("Command1"))->click();
 }
 
 void WindowFixture::openPictureWindows()
 {
     play("231/123/123");
     click(tile(1), Qt::LeftButton);
-    control<QPushButton>("Command2")->click();
+    control<QPushButton>(nameOf("Command2"))->click();
 }
 
 void WindowFixture::moveOver(QWidget* control, QPoint at)
@@ -116,14 +116,14 @@ void WindowFixture::moveOver(QWidget* control, QPoint at)
 QString WindowFixture::boardShown() const
 {
     QString text;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= Board::places; ++i) {
         const QImage shown = tile(i)->pixmap().toImage();
         int picture = 0;
-        for (int k = 1; k <= 3; ++k)
-            if (!shown.isNull() && samePixels(shown, control<QLabel>(QString("gambar(%1)").arg(k))->pixmap().toImage()))
+        for (int k = 1; k <= Board::pictures; ++k)
+            if (!shown.isNull() && samePixels(shown, control<QLabel>(nameOf("gambar", k))->pixmap().toImage()))
                 picture = k;
         text += QString::number(picture);
-        if (i % 3 == 0 && i < 9)
+        if (i % Board::lines == 0 && i < Board::places)
             text += '/';
     }
     return text;

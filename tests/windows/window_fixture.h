@@ -2,7 +2,9 @@
 // and the player's hand: pointer moves and presses sent through the window.
 #pragma once
 
+#include "designed_look.h"
 #include "form1.h"
+#include "from_design.h"
 #include "game_fixture.h"
 #include "same_pixels.h"
 
@@ -10,6 +12,13 @@
 #include <QMap>
 #include <QTimer>
 #include <QtTest>
+
+// The object name of the main window's control of that name and index in the
+// design; a name the design lacks is a mistake in the test, so it throws.
+inline QString nameOf(std::string_view name, std::optional<int> index = {})
+{
+    return objectNameOf(design::control(design::Form1, name, index));
+}
 
 // The control of that object name in the window; a test that names a missing
 // control is wrong, so it throws.
@@ -51,7 +60,13 @@ public:
     RaiseNoticesDropped& operator=(const RaiseNoticesDropped&) = delete;
 };
 
+// Sets the application up as the program does at its start, before any window is built.
+struct ApplicationSetUp {
+    ApplicationSetUp() { keepDesignedLook(); }
+};
+
 struct WindowFixture {
+    ApplicationSetUp setUp;
     QStringList log;
     ScriptedRandom random{log};
     Form1 form{random};
@@ -63,7 +78,7 @@ struct WindowFixture {
     {
         return ::control<Control>(form, name);
     }
-    QLabel* tile(int i) const { return control<QLabel>(QString("box(%1)").arg(i)); }
+    QLabel* tile(int i) const { return control<QLabel>(nameOf("box", i)); }
 
     // Plays a game dealt as the given board, clicking Play.
     void play(std::string_view board);

@@ -10,12 +10,14 @@
 #   shortcut or registry key of the game behind.
 #
 # Run under an X server: xvfb-run -a installer.sh BUILD_DIR
+# The build gives QUANDREL_NAME, the program's name, which names its folder,
+# shortcut and uninstaller.
 source "$(dirname "$0")/../system/x_session.sh"
 source "$(dirname "$0")/wine_settings.sh"
 build_dir=$1
 texts=(README.txt LICENSE.txt FONTS-LICENSE.txt)
 
-(cd "$build_dir" && cpack -G "ZIP;NSIS" -B "$scratch/packages" >"$scratch/cpack.log" 2>&1) ||
+(cd "$build_dir" && cpack -B "$scratch/packages" >"$scratch/cpack.log" 2>&1) ||
     fail "CPack made no packages; $(tail -n 20 "$scratch/cpack.log")"
 zip=$(find "$scratch/packages" -maxdepth 1 -name '*.zip')
 installer=$(find "$scratch/packages" -maxdepth 1 -name '*.exe')
@@ -28,11 +30,14 @@ echo "the .zip holds $(grep -c -v '/$' <<<"$in_zip") files: $(grep -v '/$' <<<"$
 
 export WINEPREFIX="$scratch/prefix"
 "$(dirname "$0")/wine_prefix.sh" up "$WINEPREFIX"
-at_exit "'$(dirname "$0")/wine_prefix.sh' down '$WINEPREFIX'"
+take_prefix_down() {
+    "$(dirname "$0")/wine_prefix.sh" down "$WINEPREFIX"
+}
+at_exit take_prefix_down
 drive_c="$WINEPREFIX/drive_c"
-folder="$drive_c/Program Files/Quandrel"
+folder="$drive_c/Program Files/$QUANDREL_NAME"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quandrel'
+uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$QUANDREL_NAME"
 
 # Every file and folder outside Windows' own and the temporary ones, where
 # Wine and the uninstaller leave what they use in passing.
@@ -44,9 +49,9 @@ files_and_folders >"$scratch/before"
 wine "$installer" /S
 wineserver -w
 for file in quandrel.exe "${texts[@]}" Uninstall.exe; do
-    [ -f "$folder/$file" ] || fail "the installer put no $file under Program Files\\Quandrel"
+    [ -f "$folder/$file" ] || fail "the installer put no $file under Program Files\\$QUANDREL_NAME"
 done
-shortcut=$(find "$start_menu" -iname 'Quandrel.lnk')
+shortcut=$(find "$start_menu" -iname "$QUANDREL_NAME.lnk")
 [ -n "$shortcut" ] || fail "the installer added no Start menu shortcut"
 grep -q -a -i 'quandrel\.exe' "$shortcut" || fail "the shortcut does not start quandrel.exe"
 registered=$(wine reg query "$uninstall_key" | tr -d '\r')

@@ -12,14 +12,16 @@
 # - Get Out ends it with status 0.
 #
 # Run under an X server, with WINEPREFIX naming the prefix of the tests:
-#   xvfb-run -a program.sh PROGRAM LINUX_PROGRAM SOLVE_BOARD
+#   xvfb-run -a program.sh PROGRAM LINUX_PROGRAM BOARD_RULE
 # The build gives QUANDREL_VERSION, QUANDREL_DESCRIPTION and QUANDREL_COMMENT,
 # which the version record carries.
 source "$(dirname "$0")/../system/x_session.sh"
 source "$(dirname "$0")/wine_settings.sh"
 program=$1
 linux_program=$2
-solve_board=$3
+board_rule=$3
+[ -x "$linux_program" ] ||
+    fail "no Linux build to compare with at $linux_program: run 'cmake --preset test && cmake --build --preset test' first"
 pictures="$(dirname "$0")/../../pictures"
 # Where a text's edge may be drawn another way, one pixel's colours may differ by this much.
 edge_fuzz=10%
@@ -100,6 +102,14 @@ colour_at() {
     import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 { print $3 }'
 }
 
+# The main window's controls of one kind (tile, row_bar...), front to back, as the design lists them.
+controls_of_kind() {
+    local name
+    for name in $(fact Form1.controls); do
+        if [ "$(fact "Form1.$name.kind")" = "$1" ]; then echo "$name"; fi
+    done
+}
+
 # Whether the bar, such as blokh(1), shows in the selection's colour in the window.
 bar_shows() {
     # shellcheck disable=SC2046
@@ -112,7 +122,7 @@ only_bar_shows() {
     local window=$1 bar=$2
     only() {
         local other
-        for other in "${bar%%(*}"\({1,2,3}\); do
+        for other in $(controls_of_kind "$(fact "Form1.$bar.kind")"); do
             if [ "$other" = "$bar" ]; then bar_shows "$window" "$other" || return 1
             else ! bar_shows "$window" "$other" || return 1; fi
         done
@@ -120,34 +130,45 @@ only_bar_shows() {
     wait_until 10 "$bar alone to show" only
 }
 
-# The board the window shows, as 123/231/312: the picture on each tile, told
-# by its pixels, or 0 for a tile that shows none of the three.
+# The board the window shows, as board_rule reads it (123/231/312): the
+# picture on each tile, told by its pixels, or 0 for a tile that shows none.
 board_shown() {
-    local shot="$scratch/board.png" text="" i k x y found
+    local shot="$scratch/board.png" cells="" tile holder x y w h found
     settled_grab "$1" "$shot"
-    for i in $(seq 9); do
-        read -r x y <<<"$(tile_at "$i")"
+    for tile in $(controls_of_kind tile); do
+        read -r x y w h <<<"$(fact "picture($tile)")"
         found=0
-        for k in 1 2 3; do
-            # A tile shows its 37-pixel picture inside a border of two.
-            if compare -metric AE "$shot[37x37+$((x - 18))+$((y - 18))]" "$pictures/tile$k.png" null: 2>/dev/null; then
-                found=$k
+        for holder in $(controls_of_kind tile_picture); do
+            if compare -metric AE "$shot[${w}x$h+$x+$y]" "$pictures/$(fact "Form1.$holder.picture")" null: 2>/dev/null; then
+                found=${holder//[^0-9]/}
             fi
         done
-        text+=$found
-        if [ "$i" -lt 9 ] && [ $((i % 3)) -eq 0 ]; then text+=/; fi
+        cells+=$found
     done
-    echo "$text"
+    "$board_rule" text "$cells" | tr -d '\r'
 }
 
-# Whether every row, or every column, of the board (as 123/231/312) shows one picture.
-solved() {
-    local cells=${1//\//} line rows=0 columns=0
-    for line in 0 1 2; do
-        [ "${cells:line*3:1}${cells:line*3:1}" = "${cells:line*3+1:2}" ] && rows=$((rows + 1))
-        [ "${cells:line:1}${cells:line:1}" = "${cells:line+3:1}${cells:line+6:1}" ] && columns=$((columns + 1))
+# Whether every row, or every column, of the board shows one picture: the game's own rule.
+won() {
+    "$board_rule" won "$1"
+}
+
+# The board once line P (row or column) has shifted, by the game's own rule.
+shifted_board() {
+    "$board_rule" shift "$1" "$2" "$3" | tr -d '\r'
+}
+
+# The place of the first tile of a line, row or column P.
+line_at() {
+    tile_at "$("$board_rule" tile "$1" "$2" | tr -d '\r')"
+}
+
+# The bar that shows a line, row or column P, selected.
+bar_of() {
+    local bar
+    for bar in $(controls_of_kind "${1}_bar"); do
+        if [[ $bar == *"($2)" ]]; then echo "$bar"; fi
     done
-    [ "$rows" = 3 ] || [ "$columns" = 3 ]
 }
 
 # Succeeds once the window shows that board; waits up to 10 seconds.
@@ -220,26 +241,22 @@ echo "the client area differs from the Linux build's in $(pixels_differing "$scr
 # --- Playing ----------------------------------------------------------------
 
 click_in "$main" "${play_at[@]}"
-only_bar_shows "$main" "blokh(1)" || fail "Play shows not row bar 1 alone"
+only_bar_shows "$main" "$(bar_of row 1)" || fail "Play shows not row bar 1 alone"
 # shellcheck disable=SC2046
-move_in "$main" $(tile_at 5)
-only_bar_shows "$main" "blokh(2)" || fail "the bar did not follow the pointer to row 2"
+move_in "$main" $(line_at row 2)
+only_bar_shows "$main" "$(bar_of row 2)" || fail "the bar did not follow the pointer to row 2"
 
-# A row of three different pictures, or two of a kind, shows its shift.
+# A row that the shift changes, as one of three different pictures or two of a kind.
 board=$(board_shown "$main")
-IFS=/ read -r -a rows <<<"$board"
-for row in 1 2 3; do
-    line=${rows[row - 1]}
-    [ "${line:0:1}${line:0:1}${line:0:1}" != "$line" ] && break
-done
+row=$("$board_rule" moving_row "$board" | tr -d '\r')
 # shellcheck disable=SC2046
-move_in "$main" $(tile_at $((row * 3 - 2)))
-only_bar_shows "$main" "blokh($row)" || fail "the bar did not follow the pointer to row $row"
-click_in "$main" $(tile_at $((row * 3 - 2)))
-rows[row - 1]=${line:2:1}${line:0:2}
-shifted="${rows[0]}/${rows[1]}/${rows[2]}"
+move_in "$main" $(line_at row "$row")
+only_bar_shows "$main" "$(bar_of row "$row")" || fail "the bar did not follow the pointer to row $row"
+# shellcheck disable=SC2046
+click_in "$main" $(line_at row "$row")
+shifted=$(shifted_board row "$row" "$board")
 # A shift that wins opens the win window over the board, to be clicked away first.
-if solved "$shifted"; then
+if won "$shifted"; then
     check_picture_window "$win_title" "$(fact win_size)"
 fi
 board_becomes "$main" "$shifted" || fail "row $row of $board did not shift one place right"
@@ -247,19 +264,20 @@ echo "a left click shifted row $row: $board became $shifted"
 
 # --- Winning ----------------------------------------------------------------
 
-if ! solved "$shifted"; then
+if ! won "$shifted"; then
     mode=row
     while read -r kind line; do
         if [ "$kind" != "$mode" ]; then
-            click_in "$main" $(tile_at 1) 3
+            # shellcheck disable=SC2046
+            click_in "$main" $(line_at row 1) 3
             mode=$kind
         fi
-        if [ "$kind" = row ]; then tile=$((line * 3 - 2)); bar="blokh($line)"; else tile=$line; bar="blokv($line)"; fi
         # shellcheck disable=SC2046
-        move_in "$main" $(tile_at "$tile")
-        only_bar_shows "$main" "$bar" || fail "the bar did not follow the pointer to $kind $line"
-        click_in "$main" $(tile_at "$tile")
-    done < <("$solve_board" "$shifted" | tr -d '\r')
+        move_in "$main" $(line_at "$kind" "$line")
+        only_bar_shows "$main" "$(bar_of "$kind" "$line")" || fail "the bar did not follow the pointer to $kind $line"
+        # shellcheck disable=SC2046
+        click_in "$main" $(line_at "$kind" "$line")
+    done < <("$board_rule" solve "$shifted" | tr -d '\r')
     check_picture_window "$win_title" "$(fact win_size)"
 fi
 

@@ -78,7 +78,7 @@ void drawField(QPainter& painter)
 void drawTitle(QPainter& painter)
 {
     const QPainterPath title =
-        centredText(pictureFont(FontFace::SerifBold, 48), QStringLiteral("Quandrel"), {centreX, 70});
+        centredText(pictureFont(FontFace::SerifBold, 48), QString(programName), {centreX, 70});
     painter.fillPath(title.translated(2, 3), QColor(0x1a, 0x04, 0x30, 140));
     QLinearGradient gold(QPointF(0, 36), QPointF(0, 70));
     gold.setColorAt(0.0, titleTop);

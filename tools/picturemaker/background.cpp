@@ -1,6 +1,7 @@
 // The main window's background: a stone slab with the title embossed on an oval,
 // a raised panel behind the board and the motto THINK FAST.
 #include "canvas.h"
+#include "design.h"
 #include "identity.h"
 #include "pictures.h"
 
@@ -30,11 +31,14 @@ constexpr double stonePitThreshold = 0.84;
 constexpr double stonePitDepth = 0.25;
 
 constexpr QRectF titleOval{8, 4, 334, 86};
-constexpr QRectF boardFrame{176, 120, 154, 154};
+// The raised panel stands behind the main window's board frame, its channel
+// one pixel past the frame's far edges.
+constexpr design::Rect frame = design::control(design::Form1, "Picture1").rect;
+constexpr QRectF boardFrame(frame.x, frame.y, frame.width + 1, frame.height + 1);
 constexpr qreal panelMargin = 8;
 constexpr qreal panelBevel = 3;
 
-// The motto's letters stop above the status line the window draws at y 280.
+// The motto's letters stop above the status line the window draws (statuslbl).
 constexpr qreal mottoTop = 112;
 constexpr qreal mottoLetterPitch = 33;
 constexpr int mottoLetterSize = 26;
@@ -96,7 +100,7 @@ void drawTitleOval(QPainter& painter)
 
     const qreal centreX = titleOval.center().x();
     const QColor face = stoneGrey.lighter(112);
-    drawEmbossed(painter, centredText(pictureFont(FontFace::SerifBold, 38), QStringLiteral("Quandrel"), {centreX, 49}),
+    drawEmbossed(painter, centredText(pictureFont(FontFace::SerifBold, 38), QString(programName), {centreX, 49}),
                  face, withAlpha(stoneLight, 230), withAlpha(stoneShadow, 220), 1.2);
     drawEmbossed(painter, centredText(pictureFont(FontFace::SansBold, 13), maker, {centreX, 66}),
                  face, withAlpha(stoneLight, 230), withAlpha(stoneShadow, 230), 0.8);

@@ -1,6 +1,7 @@
 // The program icon: a yellow sun with a spiked rim, drawn afresh at each size,
 // its 16-colour variants and the Windows icon file that holds them.
 #include "canvas.h"
+#include "identity.h"
 #include "pictures.h"
 
 #include <QPainter>
@@ -268,7 +269,7 @@ bool writeSunSvg(const QString& path)
     svg.setFileName(path);
     svg.setSize(QSize(svgSize, svgSize));
     svg.setViewBox(QRect(0, 0, svgSize, svgSize));
-    svg.setTitle(QStringLiteral("Quandrel"));
+    svg.setTitle(QString(programName));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

@@ -5,40 +5,45 @@
 # program's icon and registers its uninstaller in the list of installed programs.
 install(TARGETS quandrel RUNTIME DESTINATION .)
 
-set(windows_texts ${CMAKE_CURRENT_BINARY_DIR}/windows)
-configure_file(${game_licence} ${windows_texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(${font_licence} ${windows_texts}/FONTS-LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+set(texts ${CMAKE_CURRENT_BINARY_DIR}/win64)
+configure_file(${game_licence} ${texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${font_licence} ${texts}/FONTS-LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 # How to play is the README's own section, so it is written once.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-string(REGEX MATCH "## How it plays\n\n([^#]+)" how_it_plays "${readme}")
-string(STRIP "${CMAKE_MATCH_1}" how_it_plays)
-file(CONFIGURE OUTPUT ${windows_texts}/README.txt NEWLINE_STYLE CRLF CONTENT "${QUANDREL_TITLE}
+set(heading "## How it plays\n\n")
+string(FIND "${readme}" "${heading}" start)
+string(LENGTH "${heading}" heading_length)
+math(EXPR start "${start} + ${heading_length}")
+string(SUBSTRING "${readme}" ${start} -1 how_it_plays)
+# The section ends where the next heading of any level begins.
+string(FIND "${how_it_plays}" "\n#" end)
+string(SUBSTRING "${how_it_plays}" 0 ${end} how_it_plays)
+string(STRIP "${how_it_plays}" how_it_plays)
+file(CONFIGURE OUTPUT ${texts}/README.txt NEWLINE_STYLE CRLF CONTENT "${QUANDREL_TITLE}
 
 ${how_it_plays}
 
 The fonts the game is drawn with are under the licence in FONTS-LICENSE.txt;
 the game is under the licence in LICENSE.txt.
 ")
-install(FILES ${windows_texts}/README.txt ${windows_texts}/LICENSE.txt ${windows_texts}/FONTS-LICENSE.txt
+install(FILES ${texts}/README.txt ${texts}/LICENSE.txt ${texts}/FONTS-LICENSE.txt
         DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_PACKAGE_FILE_NAME quandrel-${PROJECT_VERSION}-windows)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Quandrel)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quandrel)
+set(CPACK_PACKAGE_FILE_NAME quandrel-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${QUANDREL_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${QUANDREL_NAME})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME Quandrel)
-set(CPACK_NSIS_PACKAGE_NAME Quandrel)
 set(CPACK_NSIS_MUI_ICON ${pictures}/quandrel.ico)
 set(CPACK_NSIS_MUI_UNIICON ${pictures}/quandrel.ico)
 # The program's own icon stands for it in the list of installed programs.
 set(CPACK_NSIS_INSTALLED_ICON_NAME quandrel.exe)
 set(CPACK_NSIS_CONTACT ${QUANDREL_MAKER_MAIL})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://${QUANDREL_MAKER_WEB}")
-set(CPACK_RESOURCE_FILE_LICENSE ${windows_texts}/LICENSE.txt)
-# The Start menu shortcut, "Quandrel", starts the program at the folder's top.
-set(CPACK_PACKAGE_EXECUTABLES quandrel Quandrel)
+set(CPACK_RESOURCE_FILE_LICENSE ${texts}/LICENSE.txt)
+# The Start menu shortcut, named after the program, starts the program at the folder's top.
+set(CPACK_PACKAGE_EXECUTABLES quandrel ${QUANDREL_NAME})
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # A 64-bit installer, as the program is: it writes to the 64-bit registry and
 # runs where Windows runs 64-bit programs only, Wine without its 32-bit half too.
