@@ -254,6 +254,8 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
     const { context, page, game } = await openGame();
     assertEqual(await page.title(), programName, 'the title');
     assert(await page.locator('link[rel="icon"]').getAttribute('href'), 'the page has no icon');
+    assertEqual(await page.locator('link[as="image"]').getAttribute('imagesrcset'),
+                await page.locator(`${byId('Form1')} > img.background`).getAttribute('srcset'), 'the picture fetched with the page');
     const loaded = requests.length;
     await game.play();
     await game.tile(5).hover();
