@@ -153,6 +153,19 @@ inline constexpr Colour menuTitle = 0xFFFFFF;
 inline constexpr Colour smallCircle = 0x00C0C0;
 inline constexpr Colour largeCircle = 0x00FFFF;
 
+// The platform's colours that the controls keep where the design gives them
+// none: faces, the two shades of each side of a sunken border, and texts and
+// outlines. A front end that draws its own controls takes them from here.
+struct Look {
+    Colour face = 0xEFEFEF;
+    Colour light = 0xFFFFFF;
+    Colour midlight = 0xCACACA;
+    Colour dark = 0x9F9F9F;
+    Colour shadow = 0x767676;
+    Colour windowText = 0x000000;
+};
+inline constexpr Look look;
+
 // The stand-in for the platform's default font, which the windows and the
 // controls with no font of their own are drawn in.
 inline constexpr Font defaultFont{11, false};
@@ -202,6 +215,12 @@ constexpr Rect columnBarRect(int c)
 inline std::string tileSpokenName(int i)
 {
     return "Row " + std::to_string((i - 1) / board.side + 1) + ", column " + std::to_string((i - 1) % board.side + 1);
+}
+
+// What a screen reader hears of the board when the game selects a line.
+inline std::string selectedLineSpokenName(bool row, int line)
+{
+    return (row ? "Row " : "Column ") + std::to_string(line) + " selected";
 }
 
 namespace detail {
@@ -297,7 +316,28 @@ inline constexpr Window frmAbout{
     .font = defaultFont,
 };
 
+// The words of the About picture, for those who cannot see it.
+inline std::string aboutPictureWords()
+{
+    const std::string by(maker);
+    return std::string(programName) + ", by " + by + ". Written by " + by
+           + ". Thanks to everyone who played. God bless you all. " + makerWeb + ", " + makerMail;
+}
+
 inline constexpr const Window* windows[] = {&Form1, &Form2, &frmAbout};
+
+// A control named as the design names it.
+struct ControlRef {
+    std::string_view name;
+    std::optional<int> index{};
+};
+
+// The order in which Tab moves the focus through the main window, starting
+// from the control that has it when the window opens.
+inline constexpr ControlRef form1FocusOrder[] = {
+    {"Picture1"}, {"box", 1}, {"box", 2}, {"box", 3}, {"box", 4}, {"box", 5}, {"box", 6},
+    {"box", 7}, {"box", 8}, {"box", 9}, {"Command1"}, {"Command2"}, {"Command3"},
+};
 
 // The control of that name and index, or null.
 constexpr const Control* find(const Window& window, std::string_view name, std::optional<int> index = {})

@@ -33,6 +33,15 @@ win64_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick 
 # scripts/debian13 makes its Debian 13 root with debootstrap, and brings the
 # working tree's changes into it with rsync.
 debian13_packages=(debootstrap rsync)
+# scripts/web compiles the game to WebAssembly with emscripten (whose tools run
+# on Node.js), writes the pictures as lossless WebP (webp) and cuts the faces
+# down to web fonts (fonttools, which writes WOFF2 with python3-brotli); the
+# web tests and the web benchmark drive the page in Chromium from Node.js,
+# with Playwright installed by npm, which some builds of Node.js carry and
+# Debian packages apart.
+web_packages=(emscripten nodejs webp fonttools python3-brotli)
+web_test_packages=("${web_packages[@]}" chromium)
+command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 

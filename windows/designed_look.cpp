@@ -5,6 +5,7 @@
 #include "designed_look.h"
 
 #include "bundled_fonts.h"
+#include "from_design.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -15,12 +16,13 @@ namespace {
 
 constexpr char designedStyle[] = "fusion";
 
-const QColor face(0xef, 0xef, 0xef);
-const QColor faceLight(Qt::white);
-const QColor faceMidlight(0xca, 0xca, 0xca);
+const QColor face = toQt(design::look.face);
+const QColor faceLight = toQt(design::look.light);
+const QColor faceMidlight = toQt(design::look.midlight);
 const QColor faceMid(0xb8, 0xb8, 0xb8);
-const QColor faceDark(0x9f, 0x9f, 0x9f);
-const QColor faceShadow(0x76, 0x76, 0x76);
+const QColor faceDark = toQt(design::look.dark);
+const QColor faceShadow = toQt(design::look.shadow);
+const QColor windowText = toQt(design::look.windowText);
 const QColor selection(0x30, 0x8c, 0xc6);
 const QColor alternateBase(0xf7, 0xf7, 0xf7);
 const QColor toolTipBase(0xff, 0xff, 0xdc);
@@ -34,7 +36,7 @@ const QColor disabledSelection(0x91, 0x91, 0x91);
 
 QPalette designedPalette()
 {
-    QPalette palette(Qt::black, face, faceLight, faceDark, faceMid, Qt::black, Qt::white, Qt::white, face);
+    QPalette palette(windowText, face, faceLight, faceDark, faceMid, windowText, Qt::white, Qt::white, face);
     palette.setColor(QPalette::Midlight, faceMidlight);
     palette.setColor(QPalette::Shadow, faceShadow);
     palette.setColor(QPalette::Highlight, selection);

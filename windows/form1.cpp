@@ -104,15 +104,15 @@ void Form1::confineToMargins(Shape* bar) const
 
 void Form1::setFocusOrder()
 {
-    QWidget* previous = Picture1;
-    for (int i = 1; i <= Board::places; ++i) {
-        setTabOrder(previous, box[i]);
-        previous = box[i];
+    QWidget* previous = nullptr;
+    for (const design::ControlRef& ref : design::form1FocusOrder) {
+        QWidget* next = built<QWidget>(ref.name, ref.index);
+        if (previous)
+            setTabOrder(previous, next);
+        else
+            next->setFocus();
+        previous = next;
     }
-    setTabOrder(previous, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    Picture1->setFocus();
 }
 
 // Window managers on X11 place new windows where they like; the game opens in the middle.
@@ -193,7 +193,7 @@ void Form1::clearTile(int i)
 void Form1::showBar(Mode kind, int line)
 {
     bar(kind, line)->show();
-    Picture1->setAccessibleDescription(QString("%1 %2 selected").arg(kind == Mode::row ? "Row" : "Column").arg(line));
+    Picture1->setAccessibleDescription(QString::fromStdString(design::selectedLineSpokenName(kind == Mode::row, line)));
 }
 
 void Form1::hideBar(Mode kind, int line)

@@ -17,7 +17,7 @@
 //   client_size W H, win_size W H, about_size W H     their client areas
 //   box(i) X Y, Command1 X Y ...                       the middle of each tile and button
 //   picture(box(i)) X Y W H                            where tile i shows its picture
-//   spoken(Command1) NAME ...                          what screen readers call each button
+//   spoken(Command1) NAME ...                          what screen readers call each control
 //   blokh(r) X Y, blokv(c) X Y                         a point of the margins that shows only
 //                                                      that bar of its kind, when shown
 //   text(statuslbl) X Y W H ...                        where each label and button draws text
@@ -229,9 +229,12 @@ void printBuiltWindows()
         print("picture(" + tileName(i) + ")", QRect(tile->mapTo(&form, tile->contentsRect().topLeft()),
                                                     tile->contentsRect().size()));
     }
-    for (const QString button : {"Command1", "Command2", "Command3"}) {
+    for (const QString button : {"Command1", "Command2", "Command3"})
         print(button, middleOf(form, button));
-        print("spoken(" + button + ")", QAccessible::queryAccessibleInterface(control(form, button))->text(QAccessible::Name));
+    for (const QWidget* control : form.findChildren<const QWidget*>()) {
+        const QString spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))->text(QAccessible::Name);
+        if (!control->objectName().isEmpty() && !spoken.isEmpty())
+            print("spoken(" + control->objectName() + ")", spoken);
     }
     for (int line = 1; line <= Board::lines; ++line) {
         const QString rowStart = tileName(cellsOfLine(Mode::row, line, Board::lines).front());

@@ -1,0 +1,106 @@
+// Measures the web page in headless Chromium, served as a static host serves
+// it (gzip for the texts): the bytes a player's browser fetches on a screen of
+// scale 1 and of scale 2, the time to the game's first frame against a static
+// page that shows the same background picture (each run in a fresh context,
+// the two pages in turn), and the timers running before Play.
+// Usage: node web_bench.mjs SITE RUNS OUTPUT.json
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { countTimers, serveSite, startBrowser } from '../../tests/web/browser.mjs';
+
+const [site, runs = '10', output] = process.argv.slice(2);
+
+const targets = { transferAtScale1: 512 * 1024, transferAtScale2: 1024 * 1024, firstFrameRatio: 1.5, timersBeforePlay: 0 };
+
+// The static page: the background picture as the game's page loads it, and nothing else.
+const reference = mkdtempSync(join(tmpdir(), 'quandrel-reference-'));
+cpSync(join(site, 'pictures'), join(reference, 'pictures'), { recursive: true });
+writeFileSync(join(reference, 'index.html'), `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>Reference</title></head>
+<body style="margin:0;min-height:100vh;display:flex;align-items:center;justify-content:center">
+<img elementtiming="background" alt="" srcset="pictures/background.webp 1x, pictures/background@2x.webp 2x" src="pictures/background.webp">
+</body></html>
+`);
+
+const game = await serveSite(site);
+const plain = await serveSite(reference);
+const browser = await startBrowser();
+
+// The milliseconds from navigation to the background picture's first frame.
+async function firstFrame(address) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(address);
+    const time = await page.evaluate(() => new Promise(resolve => {
+        new PerformanceObserver(list => {
+            const entry = list.getEntries().find(e => e.identifier === 'background');
+            if (entry)
+                resolve(entry.renderTime || entry.loadTime);
+        }).observe({ type: 'element', buffered: true });
+    }));
+    await context.close();
+    return time;
+}
+
+// The bytes on the wire for loading the page until the network is quiet.
+async function transferred(scale) {
+    const context = await browser.newContext({ deviceScaleFactor: scale });
+    const page = await context.newPage();
+    const network = await context.newCDPSession(page);
+    let bytes = 0;
+    network.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
+    await network.send('Network.enable');
+    await page.goto(game.address, { waitUntil: 'networkidle' });
+    await page.locator('[id="Form1"]').waitFor();
+    await context.close();
+    return bytes;
+}
+
+async function timersBeforePlay() {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(countTimers);
+    await page.goto(game.address, { waitUntil: 'networkidle' });
+    await page.locator('[id="Form1"]').waitFor();
+    const live = await page.evaluate(() => window.liveTimers());
+    await context.close();
+    return live;
+}
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// One warm-up of each, then the two pages in turn, the order swapped each run.
+await firstFrame(game.address);
+await firstFrame(plain.address);
+const frames = { game: [], plain: [] };
+for (let run = 0; run < Number(runs); ++run) {
+    const order = run % 2 ? ['plain', 'game'] : ['game', 'plain'];
+    for (const which of order)
+        frames[which].push(await firstFrame(which === 'game' ? game.address : plain.address));
+}
+
+const figures = {
+    transferAtScale1: await transferred(1),
+    transferAtScale2: await transferred(2),
+    firstFrameGame: median(frames.game),
+    firstFramePlain: median(frames.plain),
+    timersBeforePlay: await timersBeforePlay(),
+    runs: Number(runs),
+};
+figures.firstFrameRatio = figures.firstFrameGame / figures.firstFramePlain;
+
+await browser.close();
+game.server.close();
+plain.server.close();
+rmSync(reference, { recursive: true, force: true });
+
+const kib = bytes => `${(bytes / 1024).toFixed(1)} KiB`;
+const met = ok => (ok ? 'met' : 'NOT MET');
+console.log(`transferred at scale 1: ${kib(figures.transferAtScale1)} (target ${kib(targets.transferAtScale1)}: ${met(figures.transferAtScale1 <= targets.transferAtScale1)})`);
+console.log(`transferred at scale 2: ${kib(figures.transferAtScale2)} (target ${kib(targets.transferAtScale2)}: ${met(figures.transferAtScale2 <= targets.transferAtScale2)})`);
+console.log(`first frame: game ${figures.firstFrameGame.toFixed(1)} ms (min ${Math.min(...frames.game).toFixed(1)}, max ${Math.max(...frames.game).toFixed(1)}), ` +
+            `static page ${figures.firstFramePlain.toFixed(1)} ms (min ${Math.min(...frames.plain).toFixed(1)}, max ${Math.max(...frames.plain).toFixed(1)}), ` +
+            `ratio ${figures.firstFrameRatio.toFixed(2)} (target ${targets.firstFrameRatio}: ${met(figures.firstFrameRatio <= targets.firstFrameRatio)})`);
+console.log(`timers before Play: ${figures.timersBeforePlay} (target 0: ${met(figures.timersBeforePlay === targets.timersBeforePlay)})`);
+writeFileSync(output, JSON.stringify({ figures, frames, targets }, null, 2) + '\n');

@@ -1,0 +1,62 @@
+// Serves a built site folder on 127.0.0.1 as any static host would, with the
+// types a browser needs (application/wasm for the program, which browsers
+// require to compile it while it arrives) and gzip for the texts. The tests
+// and the benchmark serve the page with it; run alone, it serves a folder to
+// play in locally.
+// Usage: node serve.mjs FOLDER [PORT]
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.webp': 'image/webp',
+    '.svg': 'image/svg+xml',
+    '.woff2': 'font/woff2',
+    '.txt': 'text/plain; charset=utf-8',
+};
+// Pictures and fonts are compressed already.
+const compressed = new Set(['.html', '.js', '.wasm', '.svg', '.txt']);
+
+// Starts serving the folder; resolves to the server once it listens.
+// Each request's path is handed to onRequest, if given.
+export function serve(folder, { port = 0, onRequest = () => {} } = {}) {
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        onRequest(path);
+        const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
+        if (!file.startsWith(normalize(folder) + sep) || !types[extname(file)]) {
+            response.writeHead(404).end();
+            return;
+        }
+        let body;
+        try {
+            body = await readFile(file);
+        } catch {
+            response.writeHead(404).end();
+            return;
+        }
+        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
+        if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+            body = gzipSync(body, { level: 9 });
+            headers['Content-Encoding'] = 'gzip';
+        }
+        headers['Content-Length'] = body.length;
+        response.writeHead(200, headers).end(body);
+    });
+    return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+export function addressOf(server) {
+    return `http://127.0.0.1:${server.address().port}/`;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const [folder, port = '8000'] = process.argv.slice(2);
+    const server = await serve(folder, { port: Number(port) });
+    console.log(`Quandrel is served at ${addressOf(server)} (Ctrl+C stops it)`);
+}

@@ -1,0 +1,41 @@
+// Makes the page that carries everything inside, so that a player can save it
+// and open it from disk: the site's index.html with the program (its
+// WebAssembly already inside its script), the faces, the icon and the pictures
+// written into it as data.
+// Usage: node single_page.mjs SITE PROGRAM_JS OUTPUT
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [site, program, output] = process.argv.slice(2);
+const types = { '.webp': 'image/webp', '.svg': 'image/svg+xml', '.woff2': 'font/woff2' };
+
+function dataAddress(address) {
+    const type = types[address.slice(address.lastIndexOf('.'))];
+    return `data:${type};base64,${readFileSync(join(site, address)).toString('base64')}`;
+}
+
+function filesIn(folder) {
+    return readdirSync(join(site, folder))
+        .map(name => `${folder}/${name}`)
+        .filter(address => types[address.slice(address.lastIndexOf('.'))]);
+}
+
+// The program's files, fetched early by the served page, are inside this one.
+let page = readFileSync(join(site, 'index.html'), 'utf8').replace(/^<link rel="preload".*\n/gm, '');
+const pictures = {};
+for (const address of [...filesIn('pictures'), ...filesIn('fonts')]) {
+    if (page.includes(address))
+        page = page.replaceAll(address, dataAddress(address));
+    else
+        pictures[address] = dataAddress(address);
+}
+const script = readFileSync(program, 'utf8');
+if (script.includes('</script'))
+    throw new Error(`${program} holds "</script", which would end it early in the page`);
+for (const part of ['const inlinedFiles = null;', '<script>'])
+    if (!page.includes(part))
+        throw new Error(`index.html lacks ${part}, where the program and the pictures go`);
+page = page
+    .replace('const inlinedFiles = null;', () => `const inlinedFiles = ${JSON.stringify(pictures)};`)
+    .replace('<script>', () => `<script type="text/plain" id="quandrel.js">${script}</script>\n<script>`);
+writeFileSync(output, page);
