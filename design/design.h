@@ -351,10 +351,12 @@ constexpr const Control* find(const Window& window, std::string_view name, std::
 // The control of that name and index; naming one the design lacks is a mistake.
 constexpr const Control& control(const Window& window, std::string_view name, std::optional<int> index = {})
 {
-    const Control* found = find(window, name, index);
-    if (!found)
-        throw std::out_of_range("the design has no such control");
-    return *found;
+    // Compared by name, not through find's pointer: a compiler that checks
+    // pointers for null at run time cannot do so at compile time.
+    for (const Control& control : window.controls)
+        if (control.name == name && control.index == index)
+            return control;
+    throw std::out_of_range("the design has no such control");
 }
 
 // The name a toolkit knows a control by: "Command1", or "box(5)" for one of an array.
