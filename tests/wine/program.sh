@@ -102,12 +102,13 @@ colour_at() {
     import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 { print $3 }'
 }
 
-# The main window's controls of one kind (tile, row_bar...), front to back, as the design lists them.
+# The main window's controls of one kind (tile, row_bar...) in the order of
+# their index, box(1) first: the design lists them front to back instead.
 controls_of_kind() {
     local name
     for name in $(fact Form1.controls); do
         if [ "$(fact "Form1.$name.kind")" = "$1" ]; then echo "$name"; fi
-    done
+    done | sort -t '(' -k 2 -n
 }
 
 # Whether the bar, such as blokh(1), shows in the selection's colour in the window.
@@ -213,6 +214,7 @@ check_picture_window() {
 
 # --- The main window beside the Linux build's -------------------------------
 
+# Each build is grabbed with the pointer away from it, so no button is drawn hovered.
 xdotool mousemove 0 0
 "$linux_program" >"$scratch/linux.log" 2>&1 &
 linux_pid=$!
@@ -220,6 +222,7 @@ linux_main=$(window_named "$main_title") || fail "the Linux build showed no main
 settled_grab "$linux_main" "$scratch/linux.png"
 click_in "$linux_main" "${get_out_at[@]}"
 ends_cleanly "$linux_pid" "$scratch/linux.log" "the Linux build"
+xdotool mousemove 0 0
 
 started=${EPOCHREALTIME/[.,]/}
 wine "$program" >"$scratch/wine.log" 2>&1 &
