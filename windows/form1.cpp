@@ -20,11 +20,15 @@ static_assert(design::board.side == Board::lines, "the designed board holds the 
 
 namespace {
 
+// The readouts the game rewrites, each second for the clock: looked up in the
+// design once, when the program is built.
+constexpr const design::Control& statuslblDesign = design::control(design::Form1, "statuslbl");
+constexpr const design::Control& timelblDesign = design::control(design::Form1, "timelbl");
+
 // Shows the label's new text, sized to it from the label's designed size; a new
 // description is also announced to screen readers.
-void showReadout(QLabel* label, const std::string& text)
+void showReadout(QLabel* label, const std::string& text, const design::Control& designed)
 {
-    const design::Control& designed = design::control(design::Form1, label->objectName().toStdString());
     label->setText(QString::fromStdString(text));
     label->resize(label->sizeHint().expandedTo(toQt(designed.rect).size()));
     label->setAccessibleDescription(label->text());
@@ -208,12 +212,12 @@ void Form1::setBarStyle(Mode kind, int line)
 
 void Form1::setStatusText(const std::string& text)
 {
-    showReadout(statuslbl, text);
+    showReadout(statuslbl, text, statuslblDesign);
 }
 
 void Form1::setTimeText(const std::string& text)
 {
-    showReadout(timelbl, text);
+    showReadout(timelbl, text, timelblDesign);
 }
 
 void Form1::startTick()
