@@ -1,8 +1,6 @@
-// Pictures are asked of the page's script by their address, because the page
-// that carries everything inside holds them as data, not as files.
 #include "dom.h"
 
-#include <cstdio>
+#include "css.h"
 
 namespace dom {
 
@@ -24,15 +22,10 @@ void remove(val element)
 
 void place(val element, const design::Rect& rect)
 {
-    setStyle(element, "left", px(rect.x));
-    setStyle(element, "top", px(rect.y));
-    setSize(element, {rect.width, rect.height});
-}
-
-void setSize(val element, const design::Size& size)
-{
-    setStyle(element, "width", px(size.width));
-    setStyle(element, "height", px(size.height));
+    setStyle(element, "left", css::px(rect.x));
+    setStyle(element, "top", css::px(rect.y));
+    setStyle(element, "width", css::px(rect.width));
+    setStyle(element, "height", css::px(rect.height));
 }
 
 void setStyle(val element, const char* property, const std::string& value)
@@ -55,31 +48,9 @@ void setVisible(val element, bool visible)
     element.set("hidden", !visible);
 }
 
-std::string px(int pixels)
-{
-    return std::to_string(pixels) + "px";
-}
-
-std::string colour(design::Colour colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text;
-}
-
 std::string selectorOf(std::string_view id)
 {
     return "[id=\"" + std::string(id) + "\"]";
-}
-
-void showPicture(val image, std::string_view file)
-{
-    const std::string stem(file.substr(0, file.rfind('.')));
-    const val address = val::module_property("pictureAddress");
-    const std::string single = address(std::string("pictures/") + stem + ".webp").as<std::string>();
-    const std::string doubled = address(std::string("pictures/") + stem + "@2x.webp").as<std::string>();
-    image.set("srcset", single + " 1x, " + doubled + " 2x");
-    image.set("src", single);
 }
 
 }

@@ -1,4 +1,4 @@
-// The few HTML element operations the page is built with, over emscripten::val.
+// The few HTML element operations the program works on the page with, over emscripten::val.
 #pragma once
 
 #include "design.h"
@@ -17,19 +17,12 @@ val append(val parent, const char* tag, std::string_view id = {}, const char* cl
 void remove(val element);
 
 void place(val element, const design::Rect& rect);
-void setSize(val element, const design::Size& size);
 void setStyle(val element, const char* property, const std::string& value);
 void setAttribute(val element, const char* name, std::string_view value);
 void setText(val element, std::string_view text);
 void setVisible(val element, bool visible);
 
-std::string px(int pixels);
-std::string colour(design::Colour colour);
 // A selector for the element with that id, whatever characters it holds.
 std::string selectorOf(std::string_view id);
-
-// The picture file of the pictures folder as the page loads it: the
-// double-resolution one on a high-density screen.
-void showPicture(val image, std::string_view file);
 
 }

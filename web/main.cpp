@@ -1,5 +1,5 @@
-// The page's program: builds the main window into the page's game area, and
-// builds it afresh when the player, having got out, starts again.
+// The page's program: plays in the main window the page was written with, and
+// in a fresh copy of it when the player, having got out, starts again.
 #include "dom.h"
 #include "page.h"
 
@@ -12,6 +12,8 @@ namespace {
 using emscripten::val;
 
 std::unique_ptr<Page> page;
+// The windows as the page was written, before any play changed them.
+val asWritten = val::undefined();
 
 val byId(const char* id)
 {
@@ -25,16 +27,18 @@ void showEnded()
     ended.call<val>("querySelector", std::string("button")).call<void>("focus");
 }
 
-void start()
+void play(val windows)
 {
-    page.reset();
-    dom::setVisible(byId("ended"), false);
-    page = std::make_unique<Page>(byId("game"), showEnded);
+    page = std::make_unique<Page>(windows, showEnded);
 }
 
 EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)
 {
-    start();
+    page.reset();
+    dom::setVisible(byId("ended"), false);
+    val windows = asWritten.call<val>("cloneNode", true);
+    byId("game").call<void>("append", windows);
+    play(windows);
     return EM_TRUE;
 }
 
@@ -43,7 +47,9 @@ EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)
 // The program is built to live on once main returns: events drive it from then on.
 int main()
 {
+    val windows = byId("game")["firstElementChild"];
+    asWritten = windows.call<val>("cloneNode", true);
     emscripten_set_click_callback("#again", nullptr, false, onStartAgain);
-    start();
+    play(windows);
     return 0;
 }

@@ -1,6 +1,7 @@
-// The main window as HTML elements: built from the design, it owns the game,
-// carries out the game's element operations on its elements and delivers their
-// pointer, button and timer events to it; the win and About windows open over it.
+// The main window as HTML elements: written into the page from the design, it
+// owns the game, carries out the game's element operations on its elements and
+// delivers their pointer, button and timer events to it; the win and About
+// windows open over it.
 #pragma once
 
 #include "board.h"
@@ -21,8 +22,9 @@
 
 class Page final : private Elements {
 public:
-    // Builds the main window in the container; `ended` is called once the player gets out.
-    Page(emscripten::val container, std::function<void()> ended);
+    // Plays in the windows' root as the page was written, and removes it when
+    // done; `ended` is called once the player gets out.
+    Page(emscripten::val windows, std::function<void()> ended);
     ~Page() override;
 
     Page(const Page&) = delete;
@@ -40,8 +42,6 @@ private:
         int index = 0;
     };
 
-    void build(const design::Control& control, int depth);
-    void setFocusOrder();
     void listen(const std::string& id, int index);
     val element(std::string_view name, std::optional<int> index = {}) const;
 
@@ -69,9 +69,7 @@ private:
     static EM_BOOL onWindowClick(int type, const EmscriptenMouseEvent* event, void* target);
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
 
-    val root = val::undefined();
-    val form = val::undefined();
-    val inside = val::undefined();
+    val root;
     std::vector<std::string> listenedTo;
     std::array<Target, Board::places + 1> tiles{};
     std::array<Target, 3> commands{};

@@ -1,13 +1,10 @@
 // The page's own script: it loads the program with a line of progress, says so
-// in a sentence where the browser cannot run it, tells the program where its
-// pictures are, and turns a finger's taps and long presses on the tiles into
-// the mouse presses the program listens for.
+// in a sentence where the browser cannot run it, and turns a finger's taps and
+// long presses on the tiles into the mouse presses the program listens for.
 'use strict';
 
 // How long a finger rests on a tile to switch between rows and columns, in ms.
 const longPress = 500;
-// Set, in the page that carries everything inside, to the pictures it holds, by address.
-const inlinedFiles = null;
 
 const loading = document.getElementById('loading');
 const game = document.getElementById('game');
@@ -17,8 +14,14 @@ function say(sentence) {
     loading.hidden = false;
 }
 
+// The window the page was written with cannot be played without its program.
+function cannotPlay(sentence) {
+    game.hidden = true;
+    say(sentence);
+}
+
 function failed(why) {
-    say('The game could not be loaded (' + why + '). Reload the page to try again.');
+    cannotPlay('The game could not be loaded (' + why + '). Reload the page to try again.');
 }
 
 // The program's file, read in pieces so that the line can tell how far it has come.
@@ -43,9 +46,6 @@ async function fetchWithProgress(address) {
 }
 
 var Module = {
-    pictureAddress(address) {
-        return (inlinedFiles && inlinedFiles[address]) || address;
-    },
     onAbort(what) {
         failed(String(what));
     },
@@ -124,6 +124,6 @@ game.addEventListener('touchcancel', () => {
 });
 
 if (typeof WebAssembly !== 'object')
-    say('This browser cannot run the game: it needs WebAssembly, which every current browser has.');
+    cannotPlay('This browser cannot run the game: it needs WebAssembly, which every current browser has.');
 else
     load();

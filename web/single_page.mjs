@@ -1,7 +1,7 @@
 // Makes the page that carries everything inside, so that a player can save it
 // and open it from disk: the site's index.html with the program (its
-// WebAssembly already inside its script), the faces, the icon and the pictures
-// written into it as data.
+// WebAssembly already inside its script), and the faces, the icon and the
+// pictures that the page names written into it as data.
 // Usage: node single_page.mjs SITE PROGRAM_JS OUTPUT
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -22,20 +22,12 @@ function filesIn(folder) {
 
 // The program's files, fetched early by the served page, are inside this one.
 let page = readFileSync(join(site, 'index.html'), 'utf8').replace(/^<link rel="preload".*\n/gm, '');
-const pictures = {};
-for (const address of [...filesIn('pictures'), ...filesIn('fonts')]) {
-    if (page.includes(address))
-        page = page.replaceAll(address, dataAddress(address));
-    else
-        pictures[address] = dataAddress(address);
-}
+for (const address of [...filesIn('pictures'), ...filesIn('fonts')])
+    page = page.replaceAll(address, dataAddress(address));
 const script = readFileSync(program, 'utf8');
 if (script.includes('</script'))
     throw new Error(`${program} holds "</script", which would end it early in the page`);
-for (const part of ['const inlinedFiles = null;', '<script>'])
-    if (!page.includes(part))
-        throw new Error(`index.html lacks ${part}, where the program and the pictures go`);
-page = page
-    .replace('const inlinedFiles = null;', () => `const inlinedFiles = ${JSON.stringify(pictures)};`)
-    .replace('<script>', () => `<script type="text/plain" id="quandrel.js">${script}</script>\n<script>`);
+if (!page.includes('<script>'))
+    throw new Error('index.html lacks <script>, before which the program goes');
+page = page.replace('<script>', () => `<script type="text/plain" id="quandrel.js">${script}</script>\n<script>`);
 writeFileSync(output, page);

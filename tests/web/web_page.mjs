@@ -254,8 +254,6 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
     const { context, page, game } = await openGame();
     assertEqual(await page.title(), programName, 'the title');
     assert(await page.locator('link[rel="icon"]').getAttribute('href'), 'the page has no icon');
-    assertEqual(await page.locator('link[as="image"]').getAttribute('imagesrcset'),
-                await page.locator(`${byId('Form1')} > img.background`).getAttribute('srcset'), 'the picture fetched with the page');
     const loaded = requests.length;
     await game.play();
     await game.tile(5).hover();
@@ -270,6 +268,26 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
     const stored = await page.evaluate(async () =>
         [localStorage.length, sessionStorage.length, (await indexedDB.databases()).length, (await caches.keys()).length]);
     assertEqual(stored, [0, 0, 0, 0], 'local, session, database and cache entries');
+    await context.close();
+});
+
+// The page is written with the main window, so it shows as soon as the page does.
+check('the main window shows with the page, while its program is still on its way', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    let arrive = null;
+    await page.route('**/quandrel.wasm', route => { arrive = () => route.continue(); });
+    // The held program keeps the page's load event back, as its preload does.
+    await page.goto(address, { waitUntil: 'domcontentloaded' });
+    await page.locator(`${byId('Form1')} > img.background`).evaluate(image => image.decode());
+    assert(await page.locator(byId('Form1')).isVisible(), 'no main window before the program');
+    assertEqual(await page.locator(byId('statuslbl')).textContent(), `Welcome to ${programName}`, 'the status line');
+    assert(await page.locator('#loading').isVisible(), 'no line says the game is loading');
+    assert(arrive, 'the program was not asked for');
+    await arrive();
+    await page.locator('#loading').waitFor({ state: 'hidden' });
+    await page.locator(byId('Command1')).click();
+    assertEqual(await page.locator(byId('statuslbl')).textContent(), 'Crack it !!!', 'the status line after Play');
     await context.close();
 });
 
@@ -501,7 +519,7 @@ check('a browser without WebAssembly, and a program that fails to arrive, get a 
         await spoil(page);
         await page.goto(address);
         await page.locator('#loading').filter({ hasText: /WebAssembly|could not be loaded/ }).waitFor();
-        assert(!(await page.locator(byId('Form1')).count()), `a main window ${what}`);
+        assert(!(await page.locator(byId('Form1')).isVisible()), `a main window shown ${what}`);
         await context.close();
     }
 });
