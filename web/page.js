@@ -54,21 +54,21 @@ var Module = {
 
 // The program that the page carries inside, where it does.
 const inlined = document.getElementById('quandrel.js');
-if (!inlined) {
-    Module.instantiateWasm = (imports, receive) => {
-        fetchWithProgress('quandrel.wasm')
-            .then(bytes => WebAssembly.instantiate(bytes, imports))
-            .then(result => receive(result.instance, result.module))
-            .catch(error => failed(error.message));
-        return {};
-    };
-}
 
+// Asks for the program's two files at once, and runs it once both are here.
 function load() {
     const script = document.createElement('script');
     if (inlined) {
         script.textContent = inlined.textContent;
     } else {
+        const bytes = fetchWithProgress('quandrel.wasm');
+        bytes.catch(error => failed(error.message));
+        Module.instantiateWasm = (imports, receive) => {
+            bytes.then(buffer => WebAssembly.instantiate(buffer, imports))
+                .then(result => receive(result.instance, result.module))
+                .catch(error => failed(error.message));
+            return {};
+        };
         script.src = 'quandrel.js';
         script.onerror = () => failed('quandrel.js did not arrive');
     }
@@ -123,7 +123,25 @@ game.addEventListener('touchcancel', () => {
     pressed = null;
 });
 
+// The pictures shown only later, and the program, are asked for once the
+// window's first frame is drawn, so that they do not hold it back: that is one
+// frame after its background is ready.
+function afterFirstFrame(then) {
+    const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
+    game.querySelector('img.background').decode().catch(() => {}).then(nextFrame).then(nextFrame).then(then);
+}
+
+function fetchLaterPictures() {
+    for (const picture of game.querySelectorAll('img[data-src]')) {
+        picture.srcset = picture.dataset.srcset;
+        picture.src = picture.dataset.src;
+    }
+}
+
 if (typeof WebAssembly !== 'object')
     cannotPlay('This browser cannot run the game: it needs WebAssembly, which every current browser has.');
 else
-    load();
+    afterFirstFrame(() => {
+        fetchLaterPictures();
+        load();
+    });

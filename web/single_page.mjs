@@ -20,8 +20,7 @@ function filesIn(folder) {
         .filter(address => types[address.slice(address.lastIndexOf('.'))]);
 }
 
-// The program's files, fetched early by the served page, are inside this one.
-let page = readFileSync(join(site, 'index.html'), 'utf8').replace(/^<link rel="preload".*\n/gm, '');
+let page = readFileSync(join(site, 'index.html'), 'utf8');
 for (const address of [...filesIn('pictures'), ...filesIn('fonts')])
     page = page.replaceAll(address, dataAddress(address));
 const script = readFileSync(program, 'utf8');

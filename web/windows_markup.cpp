@@ -97,10 +97,19 @@ std::string html(const Element& element)
 
 // The picture file of the pictures folder as the page loads it: the
 // double-resolution one on a high-density screen.
-Element& showPicture(Element& image, std::string_view file)
+Element& showPicture(Element& image, std::string_view file, std::string_view attributePrefix = "")
 {
     const std::string stem = "pictures/" + std::string(file.substr(0, file.rfind('.')));
-    return image.set("srcset", stem + ".webp 1x, " + stem + "@2x.webp 2x").set("src", stem + ".webp");
+    const std::string prefix(attributePrefix);
+    return image.set(prefix + "srcset", stem + ".webp 1x, " + stem + "@2x.webp 2x").set(prefix + "src", stem + ".webp");
+}
+
+// A picture the window shows only later (a tile's, a picture window's) is
+// named in data- attributes, which the page's script turns into the picture's
+// once the window's first frame is drawn, so that it does not hold that back.
+Element& showPictureLater(Element& image, std::string_view file)
+{
+    return showPicture(image, file, "data-");
 }
 
 // The text with the letter after its "&" underlined, as the access key's mark.
@@ -225,7 +234,7 @@ Element controlElement(const Control& control)
     if (const char* role = roleOf(control))
         made.set("role", role);
     if (!control.picture.empty())
-        showPicture(made, control.picture);
+        showPictureLater(made, control.picture);
     made.content = caption(control.text);
     if (const char key = design::accessKey(control))
         made.set("accesskey", std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key)))));
@@ -297,7 +306,7 @@ Element windows()
     for (const design::Window* pictureWindow : {&design::Form2, &design::frmAbout}) {
         Element picture{"img"};
         picture.set("hidden", "").set("alt", "").set("data-picture-of", std::string(pictureWindow->name));
-        root.children.push_back(std::move(showPicture(picture, pictureWindow->background)));
+        root.children.push_back(std::move(showPictureLater(picture, pictureWindow->background)));
     }
     return root;
 }

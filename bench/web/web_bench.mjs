@@ -2,7 +2,8 @@
 // it (gzip for the texts): the bytes a player's browser fetches on a screen of
 // scale 1 and of scale 2, the time to the game's first frame against a static
 // page that shows the same background picture (each run in a fresh context,
-// the two pages in turn), and the timers running before Play.
+// the two pages in turn) and to the game's being ready to play, and the
+// timers running before Play.
 // Usage: node web_bench.mjs SITE RUNS OUTPUT.json
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -27,20 +28,36 @@ const game = await serveSite(site);
 const plain = await serveSite(reference);
 const browser = await startBrowser();
 
-// The milliseconds from navigation to the background picture's first frame.
+// Kept in the page from its start: when its program hid the loading line,
+// that is, when the game became ready to play.
+function watchReady() {
+    new MutationObserver(changes => {
+        if (changes.some(change => change.target.id === 'loading' && change.target.hidden))
+            window.readyAt ??= performance.now();
+    }).observe(document, { subtree: true, attributeFilter: ['hidden'] });
+}
+
+// The milliseconds from navigation to the background picture's first frame,
+// and, on the game's page, to its being ready to play.
 async function firstFrame(address) {
     const context = await browser.newContext();
     const page = await context.newPage();
+    await page.addInitScript(watchReady);
     await page.goto(address);
-    const time = await page.evaluate(() => new Promise(resolve => {
+    const frame = await page.evaluate(() => new Promise(resolve => {
         new PerformanceObserver(list => {
             const entry = list.getEntries().find(e => e.identifier === 'background');
             if (entry)
                 resolve(entry.renderTime || entry.loadTime);
         }).observe({ type: 'element', buffered: true });
     }));
+    let ready = null;
+    if (address === game.address) {
+        await page.locator('#loading').waitFor({ state: 'hidden' });
+        ready = await page.evaluate(() => window.readyAt);
+    }
     await context.close();
-    return time;
+    return { frame, ready };
 }
 
 // The bytes on the wire for loading the page until the network is quiet.
@@ -74,10 +91,15 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 await firstFrame(game.address);
 await firstFrame(plain.address);
 const frames = { game: [], plain: [] };
+const ready = [];
 for (let run = 0; run < Number(runs); ++run) {
     const order = run % 2 ? ['plain', 'game'] : ['game', 'plain'];
-    for (const which of order)
-        frames[which].push(await firstFrame(which === 'game' ? game.address : plain.address));
+    for (const which of order) {
+        const times = await firstFrame(which === 'game' ? game.address : plain.address);
+        frames[which].push(times.frame);
+        if (which === 'game')
+            ready.push(times.ready);
+    }
 }
 
 const figures = {
@@ -85,6 +107,7 @@ const figures = {
     transferAtScale2: await transferred(2),
     firstFrameGame: median(frames.game),
     firstFramePlain: median(frames.plain),
+    readyToPlay: median(ready),
     timersBeforePlay: await timersBeforePlay(),
     runs: Number(runs),
 };
@@ -102,5 +125,6 @@ console.log(`transferred at scale 2: ${kib(figures.transferAtScale2)} (target ${
 console.log(`first frame: game ${figures.firstFrameGame.toFixed(1)} ms (min ${Math.min(...frames.game).toFixed(1)}, max ${Math.max(...frames.game).toFixed(1)}), ` +
             `static page ${figures.firstFramePlain.toFixed(1)} ms (min ${Math.min(...frames.plain).toFixed(1)}, max ${Math.max(...frames.plain).toFixed(1)}), ` +
             `ratio ${figures.firstFrameRatio.toFixed(2)} (target ${targets.firstFrameRatio}: ${met(figures.firstFrameRatio <= targets.firstFrameRatio)})`);
+console.log(`ready to play: ${figures.readyToPlay.toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
 console.log(`timers before Play: ${figures.timersBeforePlay} (target 0: ${met(figures.timersBeforePlay === targets.timersBeforePlay)})`);
-writeFileSync(output, JSON.stringify({ figures, frames, targets }, null, 2) + '\n');
+writeFileSync(output, JSON.stringify({ figures, frames, ready, targets }, null, 2) + '\n');

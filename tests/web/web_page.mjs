@@ -275,16 +275,16 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
 check('the main window shows with the page, while its program is still on its way', async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
-    let arrive = null;
-    await page.route('**/quandrel.wasm', route => { arrive = () => route.continue(); });
-    // The held program keeps the page's load event back, as its preload does.
-    await page.goto(address, { waitUntil: 'domcontentloaded' });
+    let hold;
+    const held = new Promise(resolve => { hold = resolve; });
+    await page.route('**/quandrel.wasm', route => hold(route));
+    await page.goto(address);
+    const program = await held;
     await page.locator(`${byId('Form1')} > img.background`).evaluate(image => image.decode());
     assert(await page.locator(byId('Form1')).isVisible(), 'no main window before the program');
     assertEqual(await page.locator(byId('statuslbl')).textContent(), `Welcome to ${programName}`, 'the status line');
     assert(await page.locator('#loading').isVisible(), 'no line says the game is loading');
-    assert(arrive, 'the program was not asked for');
-    await arrive();
+    await program.continue();
     await page.locator('#loading').waitFor({ state: 'hidden' });
     await page.locator(byId('Command1')).click();
     assertEqual(await page.locator(byId('statuslbl')).textContent(), 'Crack it !!!', 'the status line after Play');
