@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs what is missing and builds a preset.
-# Sourced, not run.
+# Shared by the scripts: installs what is missing, builds a preset, and makes
+# once, under a lock, what the per-user cache keeps. Sourced, not run.
 
 build_packages=(cmake g++ make qt6-base-dev)
 # A virtual X server to run the real program on (xvfb, whose xvfb-run needs
@@ -30,16 +30,16 @@ win64_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
 # The Windows program and its tests run under Wine, the program on the X
 # session, whose window hints xprop reads; wrestool lists the program's icon.
 win64_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
-# scripts/debian13 makes its Debian 13 root with debootstrap, and brings the
-# working tree's changes into it with rsync.
-debian13_packages=(debootstrap rsync)
-# scripts/web compiles the game to WebAssembly with emscripten (whose tools run
-# on Node.js), writes the pictures as lossless WebP (webp) and cuts the faces
-# down to web fonts (fonttools, which writes WOFF2 with python3-brotli); the
-# web tests and the web benchmark drive the page in Chromium from Node.js,
-# with Playwright installed by npm, which some builds of Node.js carry and
-# Debian packages apart.
-web_packages=(emscripten nodejs webp fonttools python3-brotli)
+# scripts/debian makes its Debian roots with debootstrap, and brings the
+# working tree's changes into them with rsync.
+debian_root_packages=(debootstrap rsync)
+# scripts/web configures and builds with CMake and make, compiles the game to
+# WebAssembly with emscripten (whose tools run on Node.js), writes the pictures
+# as lossless WebP (webp) and cuts the faces down to web fonts (fonttools,
+# which writes WOFF2 with python3-brotli); the web tests and the web benchmark
+# drive the page in Chromium from Node.js, with Playwright installed by npm,
+# which some builds of Node.js carry and Debian packages apart.
+web_packages=(cmake make emscripten nodejs webp fonttools python3-brotli)
 web_test_packages=("${web_packages[@]}" chromium)
 command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
@@ -97,4 +97,51 @@ build_preset() {
         cp CMakePresets.json "$configured_with"
     fi
     cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+# Where every script keeps what it makes once per machine and user.
+quandrel_cache=${XDG_CACHE_HOME:-$HOME/.cache}/quandrel
+
+# Takes the lock beside FOLDER on a new descriptor, whose number goes into the
+# variable named second: one run at a time makes or uses FOLDER, and a second
+# one says that it waits. Closing the descriptor gives the lock back.
+lock_folder() {
+    local folder=$1
+    local -n descriptor=$2
+    mkdir -p "$(dirname "$folder")"
+    exec {descriptor}>"$folder.lock"
+    flock -n "$descriptor" && return
+    echo "quandrel: waiting for another run to finish with $folder" >&2
+    flock "$descriptor"
+}
+
+# Makes FOLDER once, with the lock held: COMMAND WORK [ARGUMENT...] leaves what
+# it made in WORK/made, which is renamed to FOLDER only when the command has
+# succeeded, so that nothing half made is ever taken for FOLDER. What a making
+# that failed before left behind goes first.
+make_once() {
+    local folder=$1
+    shift
+    [ -e "$folder" ] && return
+    rm -rf "$folder".work.*
+    local work
+    work=$(mktemp -d "$folder.work.XXXXXX")
+    "$@" "$work" || return
+    mv "$work/made" "$folder"
+    rm -rf "$work"
+}
+
+# The Debian archives that apt uses, one "ADDRESS SUITE COMPONENT" line each, as
+# apt itself reports them, so that no mirror's address is written into the
+# repository: with a PACKAGE, those that serve its installed version; without,
+# all of Debian's own.
+debian_archives() {
+    apt-cache policy "$@" | awk -v package="$#" '
+        package && /^ (\*\*\*| {3}) [^ ]/ { installed = /\*\*\*/; next }
+        $2 ~ /:\/\// {
+            split($3, where, "/"); archive = $2 " " where[1] " " where[2]
+            if (package && installed) print archive
+            next
+        }
+        !package && /release .*o=Debian,/ && archive { print archive; archive = "" }'
 }
