@@ -12,7 +12,7 @@ cxx_flags=$3
 copy="$scratch/source"
 mkdir "$copy"
 # The files of the checkout, without any build folder or other leftovers; a
-# source tree that is no checkout, as scripts/debian13's copy, holds no
+# source tree that is no checkout, as scripts/debian's copy, holds no
 # leftovers but its build folder.
 if [ -e "$source_dir/.git" ]; then
     git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
