@@ -6,12 +6,14 @@
 // Usage: node web_page.mjs [WORD]   (only the checks whose names hold the word)
 // The build gives the folders and programs it needs in the environment.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { countTimers, required, serveSite, startBrowser, windowFacts } from './browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
+if (!existsSync(join(site, 'index.html')))
+    throw new Error(`no page in ${site}: scripts/web builds it (scripts/test does so before these tests)`);
 const programName = required('QUANDREL_NAME');
 const boardRule = required('QUANDREL_BOARD_RULE');
 const reference = required('QUANDREL_REFERENCE');
