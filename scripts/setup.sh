@@ -115,10 +115,11 @@ lock_folder() {
     flock "$descriptor"
 }
 
-# Makes FOLDER once, with the lock held: COMMAND WORK [ARGUMENT...] leaves what
-# it made in WORK/made, which is renamed to FOLDER only when the command has
-# succeeded, so that nothing half made is ever taken for FOLDER. What a making
-# that failed before left behind goes first.
+# Makes FOLDER once, while the caller holds its lock (lock_folder): COMMAND
+# [ARGUMENT...] WORK leaves what it made in WORK/made, which is renamed to
+# FOLDER only when the command has succeeded, so that nothing half made is
+# ever taken for FOLDER. What a making that failed before left behind goes
+# first.
 make_once() {
     local folder=$1
     shift
