@@ -1,5 +1,5 @@
 // The windows draw, pixel for pixel, what they drew when their reference
-// pictures (tests/windows/reference) were made; run at device pixel ratio 2
+// pictures (tests/qt/reference) were made; run at device pixel ratio 2
 // too, against the "@2x" pictures. A change to the look shows as a changed
 // reference picture: a failing view writes what it drew into the folder
 // "drawn" of the working directory, to be looked at and, if meant, copied over
