@@ -8,6 +8,7 @@
 
 #include "identity.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -47,7 +49,7 @@ enum class Kind {
     rowBar,
     columnBar,
     // A hidden picture box that holds a tile picture for the tiles to copy.
-    tilePicture,
+    pictureHolder,
 };
 
 // The control a control stands in: the window, or the inside of the board frame
@@ -63,6 +65,9 @@ enum class Frame {
 };
 
 enum class Align { left, centre };
+
+// What a readout is to screen readers: the status line, or a clock.
+enum class Role { none, status, timer };
 
 // A colour for each role a control may give one; an empty role keeps the platform's.
 struct Colours {
@@ -89,6 +94,12 @@ struct Control {
     // A label that sizes itself grows from its top-left corner to fit its text,
     // never below its designed size.
     bool sizesToText = false;
+    Role role = Role::none;
+    // A readout whose every new text screen readers announce.
+    bool live = false;
+    // Where Tab reaches the control, from 0, the control that has the focus
+    // when the window opens; empty for a control that never takes the focus.
+    std::optional<int> focusOrder{};
     bool visible = true;
     std::string_view toolTip{};
     // What a screen reader calls the control; empty leaves it to the platform
@@ -118,27 +129,33 @@ struct Window {
 
 namespace detail {
 
-// Two texts joined at compile time, so a text that holds the program's name
-// gets it from the build.
-template <std::size_t N, std::size_t M>
+// Texts joined at compile time, so a text that holds the program's name or
+// its maker's gets them from the build.
+template <std::size_t Length>
 struct Joined {
-    char text[N + M - 1]{};
-    constexpr operator std::string_view() const { return {text, N + M - 2}; }
+    char text[Length + 1]{};
+    constexpr operator std::string_view() const { return {text, Length}; }
 };
 
-template <std::size_t N, std::size_t M>
-constexpr Joined<N, M> join(const char (&a)[N], const char (&b)[M])
+template <std::size_t... N>
+constexpr Joined<(0 + ... + (N - 1))> join(const char (&... parts)[N])
 {
-    Joined<N, M> joined;
-    for (std::size_t n = 0; n + 1 < N; ++n)
-        joined.text[n] = a[n];
-    for (std::size_t n = 0; n < M; ++n)
-        joined.text[N - 1 + n] = b[n];
+    Joined<(0 + ... + (N - 1))> joined;
+    std::size_t at = 0;
+    const auto append = [&](const char* part, std::size_t size) {
+        for (std::size_t n = 0; n + 1 < size; ++n)
+            joined.text[at++] = part[n];
+    };
+    (append(parts, N), ...);
     return joined;
 }
 
 inline constexpr auto welcome = join("Welcome to ", programName);
 inline constexpr auto aboutCaption = join("About ", programName);
+// The words of the About picture, which carry the maker's name and addresses.
+inline constexpr auto aboutWords = join(programName, ", by ", maker, ". Written by ", maker,
+                                        ". Thanks to everyone who played. God bless you all. ", makerWeb, ", ",
+                                        makerMail);
 
 }
 
@@ -154,15 +171,30 @@ inline constexpr Colour smallCircle = 0x00C0C0;
 inline constexpr Colour largeCircle = 0x00FFFF;
 
 // The platform's colours that the controls keep where the design gives them
-// none: faces, the two shades of each side of a sunken border, and texts and
-// outlines. A front end that draws its own controls takes them from here.
+// none: faces, the shades of a sunken border, texts and outlines, selections,
+// links and tool tips, and their disabled forms. A front end that draws its
+// own controls takes them from here.
 struct Look {
     Colour face = 0xEFEFEF;
     Colour light = 0xFFFFFF;
     Colour midlight = 0xCACACA;
+    Colour mid = 0xB8B8B8;
     Colour dark = 0x9F9F9F;
     Colour shadow = 0x767676;
     Colour windowText = 0x000000;
+    // The background of text fields.
+    Colour base = 0xFFFFFF;
+    Colour brightText = 0xFFFFFF;
+    Colour alternateBase = 0xF7F7F7;
+    Colour selection = 0x308CC6;
+    Colour selectedText = 0xFFFFFF;
+    Colour link = 0x0000FF;
+    Colour visitedLink = 0xFF00FF;
+    Colour toolTipBase = 0xFFFFDC;
+    Colour toolTipText = 0x000000;
+    Colour disabledText = 0xBEBEBE;
+    Colour disabledShadow = 0xB1B1B1;
+    Colour disabledSelection = 0x919191;
 };
 inline constexpr Look look;
 
@@ -183,10 +215,13 @@ struct BoardDesign {
     int tileInset = 8;
     int boxSize = 41;
     // A tile shows its picture inside its own border.
-    int tilePictureSize = 37;
     int tilePictureInset = 2;
-    Size rowBar{153, 57};
-    Size columnBar{57, 153};
+    int tilePictureSize = boxSize - 2 * tilePictureInset;
+    // A line of tiles with the inset on either side: a bar's length, and the board frame's side.
+    int lineSpan = 2 * tileInset + (side - 1) * tilePitch + boxSize;
+    int barBreadth = 2 * tileInset + boxSize;
+    Size rowBar{lineSpan, barBreadth};
+    Size columnBar{barBreadth, lineSpan};
     // What a screen reader says of a tile that shows no picture.
     std::string_view emptyTile = "Empty";
 };
@@ -228,7 +263,7 @@ namespace detail {
 constexpr Control box(int i)
 {
     return {.kind = Kind::tile, .name = "box", .index = i, .parent = Parent::board, .rect = tileRect(i),
-            .frame = Frame::sunken, .align = Align::centre};
+            .frame = Frame::sunken, .align = Align::centre, .focusOrder = i};
 }
 
 constexpr Control blokh(int r)
@@ -243,27 +278,30 @@ constexpr Control blokv(int c)
 
 constexpr Control gambar(int k, int x, std::string_view picture, std::string_view spokenName)
 {
-    return {.kind = Kind::tilePicture, .name = "gambar", .index = k, .rect = {x, 32, board.boxSize, board.boxSize},
+    return {.kind = Kind::pictureHolder, .name = "gambar", .index = k, .rect = {x, 32, board.boxSize, board.boxSize},
             .visible = false, .spokenName = spokenName, .picture = picture};
 }
 
-constexpr Control command(std::string_view name, int y, std::string_view caption, std::string_view toolTip)
+// The buttons take the focus after the board's nine tiles.
+constexpr Control command(std::string_view name, int y, std::string_view caption, std::string_view toolTip,
+                          int focusOrder)
 {
-    return {.kind = Kind::button, .name = name, .rect = {16, y, 57, 25}, .text = caption, .toolTip = toolTip};
+    return {.kind = Kind::button, .name = name, .rect = {16, y, 57, 25}, .text = caption,
+            .focusOrder = board.side * board.side + focusOrder, .toolTip = toolTip};
 }
 
 inline constexpr Control form1Controls[] = {
     gambar(3, 240, "tile3.png", "Diamond"),
     gambar(2, 200, "tile2.png", "Spade"),
     gambar(1, 160, "tile1.png", "Heart"),
-    command("Command3", 232, "&Get Out", "Let me out from this hell !!"),
-    command("Command2", 200, "&About", "I want to wash my head"),
-    command("Command1", 168, "&Play !!", "Prepare your brain"),
+    command("Command3", 232, "&Get Out", "Let me out from this hell !!", 3),
+    command("Command2", 200, "&About", "I want to wash my head", 2),
+    command("Command1", 168, "&Play !!", "Prepare your brain", 1),
     box(9), box(8), box(7), box(6), box(5), box(4), box(3), box(2), box(1),
     blokv(3), blokv(2), blokv(1),
     blokh(3), blokh(2), blokh(1),
-    {.kind = Kind::boardFrame, .name = "Picture1", .rect = {176, 120, 153, 153}, .frame = Frame::sunken,
-     .spokenName = "Board"},
+    {.kind = Kind::boardFrame, .name = "Picture1", .rect = {176, 120, board.lineSpan, board.lineSpan},
+     .frame = Frame::sunken, .focusOrder = 0, .spokenName = "Board"},
     {.kind = Kind::circleShape, .name = "Shape3", .index = 1, .rect = {304, 64, 33, 33},
      .colours = {.fill = largeCircle}},
     {.kind = Kind::circleShape, .name = "Shape3", .index = 0, .rect = {280, 80, 17, 17},
@@ -274,11 +312,12 @@ inline constexpr Control form1Controls[] = {
     {.kind = Kind::rectangleShape, .name = "Shape1", .rect = {8, 160, 73, 105}, .colours = {.fill = menuPanel}},
     {.kind = Kind::label, .name = "timelbl", .rect = {8, 112, 55, 17}, .text = "00:00:00", .font = Font{11, true},
      .colours = {.text = clockText, .background = clockFace}, .frame = Frame::single, .sizesToText = true,
-     .spokenName = "Your time"},
+     .role = Role::timer, .live = true, .spokenName = "Your time"},
     {.kind = Kind::label, .name = "Label1", .rect = {8, 96, 54, 13}, .text = "Your Time :",
      .colours = {.text = clockCaption}, .sizesToText = true},
     {.kind = Kind::label, .name = "statuslbl", .rect = {0, 280, 185, 16}, .text = welcome, .font = Font{13, true},
-     .sizesToText = true, .spokenName = "Status"},
+     .sizesToText = true, .role = Role::status,
+     .live = true, .spokenName = "Status"},
 };
 
 }
@@ -306,53 +345,33 @@ inline constexpr Window Form2{
     .spokenDescription = "What a logic you have! Try again... bet your luck won't last! Congratulations!",
 };
 
-// The About window; the words of its picture carry the maker's name and
-// addresses, which the build gives.
+// The About window.
 inline constexpr Window frmAbout{
     .name = "frmAbout",
     .caption = detail::aboutCaption,
     .clientSize = {301, 253},
     .background = "about.png",
     .font = defaultFont,
+    .spokenDescription = detail::aboutWords,
 };
-
-// The words of the About picture, for those who cannot see it.
-inline std::string aboutPictureWords()
-{
-    const std::string by(maker);
-    return std::string(programName) + ", by " + by + ". Written by " + by
-           + ". Thanks to everyone who played. God bless you all. " + makerWeb + ", " + makerMail;
-}
 
 inline constexpr const Window* windows[] = {&Form1, &Form2, &frmAbout};
 
-// A control named as the design names it.
-struct ControlRef {
-    std::string_view name;
-    std::optional<int> index{};
-};
-
-// The order in which Tab moves the focus through the main window, starting
-// from the control that has it when the window opens.
-inline constexpr ControlRef form1FocusOrder[] = {
-    {"Picture1"}, {"box", 1}, {"box", 2}, {"box", 3}, {"box", 4}, {"box", 5}, {"box", 6},
-    {"box", 7}, {"box", 8}, {"box", 9}, {"Command1"}, {"Command2"}, {"Command3"},
-};
-
-// The control of that name and index, or null.
-constexpr const Control* find(const Window& window, std::string_view name, std::optional<int> index = {})
+// The window's controls that take the focus, in the order Tab moves it.
+inline std::vector<const Control*> inFocusOrder(const Window& window)
 {
+    std::vector<const Control*> order;
     for (const Control& control : window.controls)
-        if (control.name == name && control.index == index)
-            return &control;
-    return nullptr;
+        if (control.focusOrder)
+            order.push_back(&control);
+    std::sort(order.begin(), order.end(),
+              [](const Control* a, const Control* b) { return *a->focusOrder < *b->focusOrder; });
+    return order;
 }
 
 // The control of that name and index; naming one the design lacks is a mistake.
 constexpr const Control& control(const Window& window, std::string_view name, std::optional<int> index = {})
 {
-    // Compared by name, not through find's pointer: a compiler that checks
-    // pointers for null at run time cannot do so at compile time.
     for (const Control& control : window.controls)
         if (control.name == name && control.index == index)
             return control;

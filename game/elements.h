@@ -17,8 +17,8 @@ public:
     // The row bar (Mode::row) or column bar (Mode::column) of line 1 to 3.
     virtual void showBar(Mode kind, int line) = 0;
     virtual void hideBar(Mode kind, int line) = 0;
-    // The bar's fill becomes solid blue.
-    virtual void setBarStyle(Mode kind, int line) = 0;
+    // The bar takes the selection's solid fill.
+    virtual void fillBar(Mode kind, int line) = 0;
 
     virtual void setStatusText(const std::string& text) = 0;
     virtual void setTimeText(const std::string& text) = 0;

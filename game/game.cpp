@@ -48,8 +48,8 @@ void Game::NewGame()
         s.board.cell(i) = Board::empty;
     }
     for (int i = 1; i <= Board::lines; ++i) {
-        elements.setBarStyle(Mode::row, i);
-        elements.setBarStyle(Mode::column, i);
+        elements.fillBar(Mode::row, i);
+        elements.fillBar(Mode::column, i);
         elements.hideBar(Mode::column, i);
         elements.hideBar(Mode::row, i);
     }

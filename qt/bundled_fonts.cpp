@@ -36,7 +36,7 @@ void loadBundledFonts()
     Q_UNUSED(loaded);
 }
 
-QFont msSansSerif(int pixelSize, bool bold)
+QFont liberationSans(int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);

@@ -8,4 +8,4 @@ void loadBundledFonts();
 
 // The stand-in for the design's "MS Sans Serif", of the given height in
 // pixels, so its size does not follow the screen's dots per inch.
-QFont msSansSerif(int pixelSize, bool bold);
+QFont liberationSans(int pixelSize, bool bold);

@@ -16,42 +16,40 @@ namespace {
 
 constexpr char designedStyle[] = "fusion";
 
-const QColor face = toQt(design::look.face);
-const QColor faceLight = toQt(design::look.light);
-const QColor faceMidlight = toQt(design::look.midlight);
-const QColor faceMid(0xb8, 0xb8, 0xb8);
-const QColor faceDark = toQt(design::look.dark);
-const QColor faceShadow = toQt(design::look.shadow);
-const QColor windowText = toQt(design::look.windowText);
-const QColor selection(0x30, 0x8c, 0xc6);
-const QColor alternateBase(0xf7, 0xf7, 0xf7);
-const QColor toolTipBase(0xff, 0xff, 0xdc);
-const QColor placeholderText(0, 0, 0, 0x80);
-
-const QColor disabledText(0xbe, 0xbe, 0xbe);
-const QColor disabledShadow(0xb1, 0xb1, 0xb1);
-const QColor disabledSelection(0x91, 0x91, 0x91);
+// Hints in empty fields: the text colour at half strength.
+QColor placeholderText()
+{
+    QColor colour = toQt(design::look.windowText);
+    colour.setAlpha(0x80);
+    return colour;
+}
 
 }
 
 QPalette designedPalette()
 {
-    QPalette palette(windowText, face, faceLight, faceDark, faceMid, windowText, Qt::white, Qt::white, face);
-    palette.setColor(QPalette::Midlight, faceMidlight);
-    palette.setColor(QPalette::Shadow, faceShadow);
+    const design::Look& look = design::look;
+    const QColor face = toQt(look.face);
+    const QColor windowText = toQt(look.windowText);
+    const QColor selection = toQt(look.selection);
+    const QColor disabledSelection = toQt(look.disabledSelection);
+    QPalette palette(windowText, face, toQt(look.light), toQt(look.dark), toQt(look.mid), windowText,
+                     toQt(look.brightText), toQt(look.base), face);
+    palette.setColor(QPalette::Midlight, toQt(look.midlight));
+    palette.setColor(QPalette::Shadow, toQt(look.shadow));
     palette.setColor(QPalette::Highlight, selection);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, Qt::blue);
-    palette.setColor(QPalette::LinkVisited, Qt::magenta);
-    palette.setColor(QPalette::AlternateBase, alternateBase);
-    palette.setColor(QPalette::ToolTipBase, toolTipBase);
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, placeholderText);
+    palette.setColor(QPalette::HighlightedText, toQt(look.selectedText));
+    palette.setColor(QPalette::Link, toQt(look.link));
+    palette.setColor(QPalette::LinkVisited, toQt(look.visitedLink));
+    palette.setColor(QPalette::AlternateBase, toQt(look.alternateBase));
+    palette.setColor(QPalette::ToolTipBase, toQt(look.toolTipBase));
+    palette.setColor(QPalette::ToolTipText, toQt(look.toolTipText));
+    palette.setColor(QPalette::PlaceholderText, placeholderText());
 
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
-        palette.setColor(QPalette::Disabled, role, disabledText);
+        palette.setColor(QPalette::Disabled, role, toQt(look.disabledText));
     palette.setColor(QPalette::Disabled, QPalette::Base, face);
-    palette.setColor(QPalette::Disabled, QPalette::Shadow, disabledShadow);
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, toQt(look.disabledShadow));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, disabledSelection);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // Qt's light colours give the accent, new in Qt 6.6, the selection's

@@ -1,6 +1,6 @@
-// The main window builds its controls from the design (design.h) and adds the
-// game's behaviour: the tiles report the pointer, the buttons and the timer
-// call the game, and the element operations act on the controls the design names.
+// The main window's controls are built from the design (from_design.cpp); the
+// tiles report the pointer and the buttons that go down over them, the command
+// buttons their clicks, and the timer its wake-ups, all to the controller.
 #include "form1.h"
 
 #include "from_design.h"
@@ -8,7 +8,6 @@
 #include "sharp_picture.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,28 +15,33 @@
 #include <QScreen>
 #include <QStyle>
 
-static_assert(design::board.side == Board::lines, "the designed board holds the game's board");
+#include <optional>
 
 namespace {
 
-// The readouts the game rewrites, each second for the clock: looked up in the
-// design once, when the program is built.
-constexpr const design::Control& statuslblDesign = design::control(design::Form1, "statuslbl");
-constexpr const design::Control& timelblDesign = design::control(design::Form1, "timelbl");
-
-// Shows the label's new text, sized to it from the label's designed size; a new
-// description is also announced to screen readers.
-void showReadout(QLabel* label, const std::string& text, const design::Control& designed)
+bool isBar(const design::Control& control)
 {
-    label->setText(QString::fromStdString(text));
-    label->resize(label->sizeHint().expandedTo(toQt(designed.rect).size()));
-    label->setAccessibleDescription(label->text());
+    return control.kind == design::Kind::rowBar || control.kind == design::Kind::columnBar;
+}
+
+std::optional<Button> buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return Button::left;
+    case Qt::RightButton:
+        return Button::right;
+    case Qt::MiddleButton:
+        return Button::middle;
+    default:
+        return std::nullopt;
+    }
 }
 
 }
 
-Form1::Form1(RandomSource& random)
-    : game(*this, random)
+Form1::Form1(RandomSource& random, SteadyTime& time)
+    : controller(*this, random, time)
 {
     buildWindow(design::Form1, this);
     setWindowIcon(sunIcon());
@@ -45,23 +49,11 @@ Form1::Form1(RandomSource& random)
     background = sharpPicture(picturePath(design::Form1.background), devicePixelRatioF());
 
     findControls();
-    for (int i = 1; i <= Board::places; ++i)
-        box[i]->installEventFilter(this);
-    Picture1->installEventFilter(this);
-    for (Mode kind : {Mode::row, Mode::column})
-        for (int line = 1; line <= Board::lines; ++line)
-            confineToMargins(bar(kind, line));
+    deliverEvents();
+    confineBarsToMargins();
     setFocusOrder();
     centreOnScreen();
-
-    Timer1.setObjectName("Timer1");
-    Timer1.setInterval(design::tickInterval);
-    connect(&Timer1, &QTimer::timeout, this, [this] { game.tick(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { game.play(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { game.about(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { game.getOut(); });
-
-    game.load();
+    controller.start();
 }
 
 Form1::~Form1()
@@ -70,47 +62,60 @@ Form1::~Form1()
     delete aboutWindow;
 }
 
-template <class Control>
-Control* Form1::built(std::string_view name, std::optional<int> index) const
-{
-    auto* found = findChild<Control*>(objectNameOf(design::control(design::Form1, name, index)));
-    Q_ASSERT(found);
-    return found;
-}
-
 void Form1::findControls()
 {
-    for (int i = 1; i <= Board::places; ++i)
-        box[i] = built<QLabel>("box", i);
-    for (int k = 1; k <= Board::pictures; ++k)
-        gambar[k] = built<QLabel>("gambar", k);
-    for (int line = 1; line <= Board::lines; ++line) {
-        blokh[line] = built<Shape>("blokh", line);
-        blokv[line] = built<Shape>("blokv", line);
+    for (const design::Control& control : design::Form1.controls) {
+        auto* found = findChild<QWidget*>(objectNameOf(control));
+        Q_ASSERT(found);
+        widgets.insert(&control, found);
+        designs.insert(found, &control);
     }
-    Picture1 = built<QFrame>("Picture1");
-    statuslbl = built<QLabel>("statuslbl");
-    timelbl = built<QLabel>("timelbl");
-    Command1 = built<QPushButton>("Command1");
-    Command2 = built<QPushButton>("Command2");
-    Command3 = built<QPushButton>("Command3");
+}
+
+template <class Widget>
+Widget* Form1::widget(const design::Control& control) const
+{
+    return static_cast<Widget*>(widgets.value(&control));
+}
+
+// The timer wakes once at the delay the controller asks for, and never early,
+// so that a wake-up finds its tick due.
+void Form1::deliverEvents()
+{
+    for (const design::Control& control : design::Form1.controls) {
+        if (control.kind == design::Kind::tile || control.kind == design::Kind::boardFrame)
+            widget(control)->installEventFilter(this);
+        if (control.kind == design::Kind::button)
+            connect(widget<QPushButton>(control), &QPushButton::clicked, this,
+                    [this, &control] { controller.click(control); });
+    }
+    Timer1.setObjectName("Timer1");
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, [this] { controller.tick(); });
 }
 
 // The tiles always cover the bars behind them, so a bar is clipped to what shows
 // around the tiles: showing or hiding it then repaints those margins, not the tiles.
-void Form1::confineToMargins(Shape* bar) const
+void Form1::confineBarsToMargins()
 {
-    QRegion margins(bar->rect());
-    for (int i = 1; i <= Board::places; ++i)
-        margins -= box[i]->geometry().translated(-bar->pos());
-    bar->setMask(margins);
+    for (const design::Control& bar : design::Form1.controls) {
+        if (!isBar(bar))
+            continue;
+        QWidget* barWidget = widget(bar);
+        QRegion margins(barWidget->rect());
+        for (const design::Control& tile : design::Form1.controls)
+            if (tile.kind == design::Kind::tile)
+                margins -= widget(tile)->geometry().translated(-barWidget->pos());
+        barWidget->setMask(margins);
+    }
 }
 
 void Form1::setFocusOrder()
 {
     QWidget* previous = nullptr;
-    for (const design::ControlRef& ref : design::form1FocusOrder) {
-        QWidget* next = built<QWidget>(ref.name, ref.index);
+    for (const design::Control* control : design::inFocusOrder(design::Form1)) {
+        QWidget* next = widget(*control);
         if (previous)
             setTabOrder(previous, next);
         else
@@ -139,90 +144,90 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         return true;
-    const int i = tileIndex(watched);
-    if (i == 0)
+    const design::Control* control = designs.value(watched);
+    if (!control || control->kind != design::Kind::tile)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove:
-        game.pointerMove(i);
+        controller.pointerOver(*control);
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        switch (static_cast<QMouseEvent*>(event)->button()) {
-        case Qt::LeftButton:
-            game.buttonPress(Button::left);
-            break;
-        case Qt::RightButton:
-            game.buttonPress(Button::right);
-            break;
-        case Qt::MiddleButton:
-            game.buttonPress(Button::middle);
-            break;
-        default:
-            break;
-        }
+        if (const std::optional<Button> button = buttonOf(static_cast<QMouseEvent*>(event)->button()))
+            controller.press(*control, *button);
         return true;
     default:
         return QWidget::eventFilter(watched, event);
     }
 }
 
-int Form1::tileIndex(const QObject* object) const
+void Form1::showPicture(const design::Control& tile, const design::Control& holder)
 {
-    for (int i = 1; i <= Board::places; ++i)
-        if (box[i] == object)
-            return i;
-    return 0;
+    widget<QLabel>(tile)->setPixmap(widget<QLabel>(holder)->pixmap());
 }
 
-Shape* Form1::bar(Mode kind, int line) const
+void Form1::clearPicture(const design::Control& tile)
 {
-    return kind == Mode::row ? blokh[line] : blokv[line];
+    widget<QLabel>(tile)->clear();
 }
 
-void Form1::showTilePicture(int i, int k)
+void Form1::setVisible(const design::Control& control, bool visible)
 {
-    box[i]->setPixmap(gambar[k]->pixmap());
-    box[i]->setAccessibleDescription(gambar[k]->accessibleName());
+    widget(control)->setVisible(visible);
 }
 
-void Form1::clearTile(int i)
+// A label that sizes itself grows to its new text from its designed size;
+// Qt announces a live readout's text to screen readers as its description.
+void Form1::setText(const design::Control& control, const std::string& text)
 {
-    box[i]->clear();
-    box[i]->setAccessibleDescription(toQt(design::board.emptyTile));
+    auto* label = widget<QLabel>(control);
+    label->setText(QString::fromStdString(text));
+    if (control.sizesToText)
+        label->resize(label->sizeHint().expandedTo(toQt(control.rect).size()));
+    if (control.live)
+        label->setAccessibleDescription(label->text());
 }
 
-// The game shows a bar as its selection changes: screen readers then hear the
-// line the game holds selected.
-void Form1::showBar(Mode kind, int line)
+void Form1::setSpokenDescription(const design::Control& control, const std::string& words)
 {
-    bar(kind, line)->show();
-    Picture1->setAccessibleDescription(QString::fromStdString(design::selectedLineSpokenName(kind == Mode::row, line)));
+    widget(control)->setAccessibleDescription(QString::fromStdString(words));
 }
 
-void Form1::hideBar(Mode kind, int line)
+void Form1::fill(const design::Control& shape, design::Colour colour)
 {
-    bar(kind, line)->hide();
+    widget<Shape>(shape)->setFill(toQt(colour));
 }
 
-void Form1::setBarStyle(Mode kind, int line)
+QPointer<PictureWindow>& Form1::pictureWindow(const design::Window& window)
 {
-    bar(kind, line)->setFill(toQt(design::selectionBar));
+    return &window == &design::Form2 ? winWindow : aboutWindow;
 }
 
-void Form1::setStatusText(const std::string& text)
+// A window closed by a click lives on, hidden, until the event loop comes round
+// to delete it: an opening queued behind that click starts a fresh window, or
+// it would show the closing one just before it goes.
+void Form1::openWindow(const design::Window& design)
 {
-    showReadout(statuslbl, text, statuslblDesign);
+    QPointer<PictureWindow>& window = pictureWindow(design);
+    if (!window || window->isHidden()) {
+        window = new PictureWindow(design);
+        window->move(frameGeometry().center() - window->rect().center());
+        connect(window, &PictureWindow::clicked, this, [this, &design] { controller.click(design); });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void Form1::setTimeText(const std::string& text)
+void Form1::closeWindow(const design::Window& design)
 {
-    showReadout(timelbl, text, timelblDesign);
+    if (PictureWindow* window = pictureWindow(design))
+        window->close();
 }
 
-void Form1::startTick()
+void Form1::scheduleTick(std::chrono::milliseconds delay)
 {
-    Timer1.start();
+    Timer1.start(delay);
 }
 
 void Form1::stopTick()
@@ -230,37 +235,7 @@ void Form1::stopTick()
     Timer1.stop();
 }
 
-namespace {
-
-// Opens the one window of its kind, centred on the main window, or brings it to the front.
-// A window closed by a click lives on, hidden, until the event loop comes round to
-// delete it: an opening queued behind that click starts a fresh window, or it
-// would show the closing one just before it goes.
-template <class Window>
-void openOnce(QPointer<Window>& window, const QWidget* owner)
-{
-    if (!window || window->isHidden()) {
-        window = new Window;
-        window->move(owner->frameGeometry().center() - window->rect().center());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-}
-
-void Form1::openWinWindow()
-{
-    openOnce(winWindow, this);
-}
-
-void Form1::openAboutWindow()
-{
-    openOnce(aboutWindow, this);
-}
-
-void Form1::endProgram()
+void Form1::quit()
 {
     delete winWindow;
     delete aboutWindow;

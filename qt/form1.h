@@ -1,34 +1,27 @@
-// The main window: the board, the menu, the clock and the status line. It owns
-// the game, carries out its element operations on real controls and delivers
-// the controls' events to it.
+// The main window on Qt Widgets: it builds its controls from the design,
+// carries out the controller's plain operations on them and delivers their
+// events to the controller, which owns the game.
 #pragma once
 
-#include "elements.h"
-#include "form2.h"
-#include "frm_about.h"
-#include "game.h"
+#include "controller.h"
+#include "controls.h"
+#include "picture_window.h"
 #include "random_source.h"
+#include "steady_time.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-#include <optional>
-#include <string_view>
-
-class QFrame;
-class QLabel;
-class QPushButton;
-class Shape;
-
-class Form1 final : public QWidget, private Elements {
+class Form1 final : public QWidget, private Controls {
     Q_OBJECT
 
 public:
-    // The game draws its chance from the given source, which must outlive the window.
-    explicit Form1(RandomSource& random);
+    // The game draws its chance from the given source and counts its time from
+    // the given one; both must outlive the window.
+    Form1(RandomSource& random, SteadyTime& time);
     ~Form1() override;
 
 protected:
@@ -36,46 +29,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls the game works with, found by the names the design gives them.
-    template <class Control>
-    Control* built(std::string_view name, std::optional<int> index = {}) const;
     void findControls();
+    void deliverEvents();
+    void confineBarsToMargins();
     void setFocusOrder();
     void centreOnScreen();
 
-    void showTilePicture(int i, int k) override;
-    void clearTile(int i) override;
-    void showBar(Mode kind, int line) override;
-    void hideBar(Mode kind, int line) override;
-    void setBarStyle(Mode kind, int line) override;
-    void setStatusText(const std::string& text) override;
-    void setTimeText(const std::string& text) override;
-    void startTick() override;
+    template <class Widget = QWidget>
+    Widget* widget(const design::Control& control) const;
+    QPointer<PictureWindow>& pictureWindow(const design::Window& window);
+
+    void showPicture(const design::Control& tile, const design::Control& holder) override;
+    void clearPicture(const design::Control& tile) override;
+    void setVisible(const design::Control& control, bool visible) override;
+    void setText(const design::Control& control, const std::string& text) override;
+    void setSpokenDescription(const design::Control& control, const std::string& words) override;
+    void fill(const design::Control& shape, design::Colour colour) override;
+    void openWindow(const design::Window& window) override;
+    void closeWindow(const design::Window& window) override;
+    void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;
-    void openWinWindow() override;
-    void openAboutWindow() override;
-    void endProgram() override;
+    void quit() override;
 
-    Shape* bar(Mode kind, int line) const;
-    void confineToMargins(Shape* bar) const;
-    int tileIndex(const QObject* object) const;
-
-    // Arrays of controls are indexed from 1, as the game counts them; place 0 is unused.
-    std::array<QLabel*, Board::places + 1> box{};
-    std::array<QLabel*, Board::pictures + 1> gambar{};
-    std::array<Shape*, Board::lines + 1> blokh{};
-    std::array<Shape*, Board::lines + 1> blokv{};
-    QFrame* Picture1 = nullptr;
-    QLabel* statuslbl = nullptr;
-    QLabel* timelbl = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
+    // Each of the design's controls and the widget built for it, both ways.
+    QHash<const design::Control*, QWidget*> widgets;
+    QHash<const QObject*, const design::Control*> designs;
     QTimer Timer1{this};
     QPixmap background;
+    QPointer<PictureWindow> winWindow;
+    QPointer<PictureWindow> aboutWindow;
 
-    QPointer<Form2> winWindow;
-    QPointer<frmAbout> aboutWindow;
-
-    Game game;
+    Controller controller;
 };

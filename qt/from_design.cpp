@@ -104,7 +104,7 @@ QWidget* makeControl(const design::Control& control, QWidget* parent)
         tile->setAccessibleDescription(toQt(design::board.emptyTile));
         return tile;
     }
-    case design::Kind::tilePicture: {
+    case design::Kind::pictureHolder: {
         auto* holder = new QLabel(parent);
         holder->setPixmap(sharpPicture(picturePath(control.picture), parent->devicePixelRatioF()));
         holder->setAccessibleName(toQt(control.spokenName));
@@ -138,7 +138,7 @@ QString toQt(std::string_view text)
 
 QFont toQt(const design::Font& font)
 {
-    return msSansSerif(font.pixelSize, font.bold);
+    return liberationSans(font.pixelSize, font.bold);
 }
 
 QString objectNameOf(const design::Control& control)

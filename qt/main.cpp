@@ -1,9 +1,10 @@
 // Quandrel: opens the main window and runs until the last window closes or the player gets out.
-#include "clock_random.h"
 #include "designed_look.h"
 #include "form1.h"
 #include "identity.h"
 #include "session_bus.h"
+#include "steady_time.h"
+#include "time_seeded_random.h"
 #include "window_system.h"
 
 #include <QApplication>
@@ -22,15 +23,16 @@ int main(int argc, char* argv[])
     // which would bring a whole toolkit of its own to offer others, is not
     // loaded; a theme the user names in QT_QPA_PLATFORMTHEME still is.
     QGuiApplication::setDesktopSettingsAware(false);
-    neverStartASessionBus();
+    neverStartASessionBusNorAskThePortal();
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(programVersion);
     // Names the desktop entry, so desktops find the program's name and icon for its windows.
     QGuiApplication::setDesktopFileName(applicationId);
     keepDesignedLook();
-    ClockRandom random;
-    Form1 form1(random);
+    TimeSeededRandom random;
+    MonotonicTime time;
+    Form1 form1(random, time);
     form1.show();
     return QApplication::exec();
 }

@@ -28,5 +28,5 @@ void PictureWindow::paintEvent(QPaintEvent*)
 void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (rect().contains(event->position().toPoint()))
-        close();
+        emit clicked();
 }

@@ -1,5 +1,5 @@
-// A bare picture in a window with no frame and no task-bar entry, which closes
-// and destroys itself at the first click.
+// A bare picture in a window with no frame and no task-bar entry, which tells
+// of a click on it and destroys itself once closed.
 #pragma once
 
 #include "design.h"
@@ -7,9 +7,15 @@
 #include <QPixmap>
 #include <QWidget>
 
-class PictureWindow : public QWidget {
+class PictureWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PictureWindow(const design::Window& design);
+
+signals:
+    // A button was pressed and let go over the window.
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

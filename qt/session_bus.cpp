@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-void neverStartASessionBus()
+void neverStartASessionBusNorAskThePortal()
 {
     // D-Bus's own default address with its last resort, "autolaunch:", left out.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

@@ -8,4 +8,4 @@
 // for the bus only where a desktop session puts it, the user's runtime
 // directory, and never starts one; a bus named in the environment is used as it is.
 // Nor does it ask the desktop portal anything, as it needs nothing from it.
-void neverStartASessionBus();
+void neverStartASessionBusNorAskThePortal();

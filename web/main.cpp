@@ -1,7 +1,7 @@
 // The page's program: plays in the main window the page was written with, and
 // in a fresh copy of it when the player, having got out, starts again.
 #include "dom.h"
-#include "page.h"
+#include "html_form1.h"
 
 #include <emscripten/html5.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using emscripten::val;
 
-std::unique_ptr<Page> page;
+std::unique_ptr<HtmlForm1> form1;
 // The windows as the page was written, before any play changed them.
 val asWritten = val::undefined();
 
@@ -29,12 +29,12 @@ void showEnded()
 
 void play(val windows)
 {
-    page = std::make_unique<Page>(windows, showEnded);
+    form1 = std::make_unique<HtmlForm1>(windows, showEnded);
 }
 
 EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)
 {
-    page.reset();
+    form1.reset();
     dom::setVisible(byId("ended"), false);
     val windows = asWritten.call<val>("cloneNode", true);
     byId("game").call<void>("append", windows);

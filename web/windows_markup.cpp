@@ -132,7 +132,7 @@ const char* tagOf(Kind kind)
     switch (kind) {
     case Kind::button:
         return "button";
-    case Kind::tilePicture:
+    case Kind::pictureHolder:
         return "img";
     default:
         return "div";
@@ -156,7 +156,7 @@ const char* classesOf(const Control& control)
         return "board sunken";
     case Kind::tile:
         return "tile sunken";
-    case Kind::tilePicture:
+    case Kind::pictureHolder:
         return "picture";
     }
     return "";
@@ -165,10 +165,14 @@ const char* classesOf(const Control& control)
 // What screen readers are told a control does, beyond its name.
 const char* roleOf(const Control& control)
 {
-    if (control.name == "statuslbl")
+    switch (control.role) {
+    case design::Role::status:
         return "status";
-    if (control.name == "timelbl")
+    case design::Role::timer:
         return "timer";
+    case design::Role::none:
+        break;
+    }
     switch (control.kind) {
     case Kind::boardFrame:
         return "group";
@@ -179,25 +183,15 @@ const char* roleOf(const Control& control)
     }
 }
 
-bool takesFocus(const Control& control)
-{
-    for (const design::ControlRef& ref : design::form1FocusOrder)
-        if (ref.name == control.name && ref.index == control.index)
-            return true;
-    return false;
-}
-
 std::vector<const Control*> inDocumentOrder(design::Parent parent)
 {
     std::vector<const Control*> order;
     for (const Control& control : design::Form1.controls)
-        if (control.parent == parent && !takesFocus(control))
+        if (control.parent == parent && !control.focusOrder)
             order.push_back(&control);
-    for (const design::ControlRef& ref : design::form1FocusOrder) {
-        const Control& control = design::control(design::Form1, ref.name, ref.index);
-        if (control.parent == parent)
-            order.push_back(&control);
-    }
+    for (const Control* control : design::inFocusOrder(design::Form1))
+        if (control->parent == parent)
+            order.push_back(control);
     return order;
 }
 
@@ -230,7 +224,7 @@ Element controlElement(const Control& control)
     if (!control.toolTip.empty())
         made.set("title", std::string(control.toolTip));
     if (!control.spokenName.empty())
-        made.set(control.kind == Kind::tilePicture ? "alt" : "aria-label", std::string(control.spokenName));
+        made.set(control.kind == Kind::pictureHolder ? "alt" : "aria-label", std::string(control.spokenName));
     if (const char* role = roleOf(control))
         made.set("role", role);
     if (!control.picture.empty())

@@ -16,7 +16,7 @@ void RecordingElements::showTilePicture(int i, int k) { log << QString("show til
 void RecordingElements::clearTile(int i) { log << QString("clear tile %1").arg(i); }
 void RecordingElements::showBar(Mode kind, int line) { log << "show " + barName(kind, line); }
 void RecordingElements::hideBar(Mode kind, int line) { log << "hide " + barName(kind, line); }
-void RecordingElements::setBarStyle(Mode kind, int line) { log << "style " + barName(kind, line); }
+void RecordingElements::fillBar(Mode kind, int line) { log << "fill " + barName(kind, line); }
 void RecordingElements::setStatusText(const std::string& text) { log << "status: " + QString::fromStdString(text); }
 void RecordingElements::setTimeText(const std::string& text) { log << "time: " + QString::fromStdString(text); }
 void RecordingElements::startTick() { log << "start tick"; }

@@ -6,6 +6,7 @@
 #include "elements.h"
 #include "game.h"
 #include "random_source.h"
+#include "steady_time.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ public:
     void clearTile(int i) override;
     void showBar(Mode kind, int line) override;
     void hideBar(Mode kind, int line) override;
-    void setBarStyle(Mode kind, int line) override;
+    void fillBar(Mode kind, int line) override;
     void setStatusText(const std::string& text) override;
     void setTimeText(const std::string& text) override;
     void startTick() override;
@@ -44,6 +45,16 @@ public:
 
 private:
     QStringList& log;
+};
+
+// Time that moves only when the test moves it on.
+class FakeTime final : public SteadyTime {
+public:
+    std::chrono::milliseconds now() override { return time; }
+    void advance(std::chrono::milliseconds by) { time += by; }
+
+private:
+    std::chrono::milliseconds time{0};
 };
 
 // The board as "123/231/312", for comparisons that Qt Test can print.

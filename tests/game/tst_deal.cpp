@@ -1,7 +1,7 @@
 // The deal: the fill, the shuffle, and draws at the very ends of the range.
 #include "game_fixture.h"
 
-#include "clock_random.h"
+#include "time_seeded_random.h"
 
 #include <QtTest>
 
@@ -73,7 +73,7 @@ void DealTest::anyDrawsLeaveThreeOfEachPicture()
 // Guards against a float distribution that can round up to exactly 1.
 void DealTest::realDrawsStayBelowOne()
 {
-    ClockRandom random;
+    TimeSeededRandom random;
     random.reseed();
     float largest = 0;
     double sum = 0;

@@ -44,7 +44,7 @@ void GameControlTest::playClearsStylesDealsSelectsAndStartsInOrder()
     for (int i = 1; i <= 9; ++i)
         expected << QString("clear tile %1").arg(i);
     for (int i = 1; i <= 3; ++i)
-        expected << QString("style row bar %1").arg(i) << QString("style column bar %1").arg(i)
+        expected << QString("fill row bar %1").arg(i) << QString("fill column bar %1").arg(i)
                  << QString("hide column bar %1").arg(i) << QString("hide row bar %1").arg(i);
     expected << "reseed";
     const int dealt[] = {2, 3, 1, 3, 1, 2, 1, 2, 3};

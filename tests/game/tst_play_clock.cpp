@@ -1,8 +1,8 @@
 // The play clock: its display, and the taunt that each full hour brings.
 #include "game_fixture.h"
 
-#include "clock_random.h"
 #include "play_clock.h"
+#include "time_seeded_random.h"
 
 #include <QtTest>
 
@@ -101,7 +101,7 @@ void PlayClockTest::everyTauntComesUpOverManyHours()
 {
     QStringList log;
     RecordingElements elements(log);
-    ClockRandom random;
+    TimeSeededRandom random;
     Game game(elements, random);
     game.load();
     game.play();

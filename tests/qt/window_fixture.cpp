@@ -29,8 +29,9 @@ void queueClick(QWidget* widget, QPoint at)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
-void tickOnce(QTimer* timer)
+void tickOnce(QTimer* timer, FakeTime& time)
 {
+    time.advance(std::chrono::seconds(1));
     QTimerEvent event(timer->timerId());
     QCoreApplication::sendEvent(timer, &event);
 }
@@ -143,5 +144,5 @@ void WindowFixture::tick()
 {
     auto* timer = control<QTimer>("Timer1");
     QVERIFY(timer->isActive());
-    tickOnce(timer);
+    tickOnce(timer, time);
 }

@@ -38,8 +38,8 @@ void clickIn(QWidget& window, QWidget* control, Qt::MouseButton button, QPoint a
 void clickWindow(QWidget* window);
 // A left click that waits in the queue, as input does while the program is busy.
 void queueClick(QWidget* widget, QPoint at = {20, 20});
-// Delivers one tick of a running timer, as a second passing would.
-void tickOnce(QTimer* timer);
+// A second passes and the running tick timer wakes, as it would then.
+void tickOnce(QTimer* timer, FakeTime& time);
 
 // The top-level windows of that object name that are still alive, shown or closing.
 QList<QWidget*> windowsNamed(const QString& name);
@@ -69,7 +69,8 @@ struct WindowFixture {
     ApplicationSetUp setUp;
     QStringList log;
     ScriptedRandom random{log};
-    Form1 form{random};
+    FakeTime time;
+    Form1 form{random, time};
 
     WindowFixture();
 
@@ -93,6 +94,6 @@ struct WindowFixture {
     QString boardShown() const;
     // The names of the visible bars.
     QStringList visibleBars() const;
-    // Delivers one tick of the running Timer1, as a second passing would.
+    // A second passes and the running Timer1 wakes.
     void tick();
 };

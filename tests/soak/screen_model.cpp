@@ -59,9 +59,9 @@ void ScreenModel::hideBar(Mode kind, int line)
         screen.shown(kind, line) = false;
 }
 
-void ScreenModel::setBarStyle(Mode kind, int line)
+void ScreenModel::fillBar(Mode kind, int line)
 {
-    if (admit("set bar style") && barInRange("set bar style", kind, line))
+    if (admit("fill bar") && barInRange("fill bar", kind, line))
         screen.blue(kind, line) = true;
 }
 
@@ -108,5 +108,6 @@ void ScreenModel::endProgram()
         return;
     screen.winWindowOpen = false;
     screen.aboutWindowOpen = false;
+    screen.ticking = false;
     screen.ended = true;
 }

@@ -20,7 +20,7 @@ public:
     void clearTile(int i) override;
     void showBar(Mode kind, int line) override;
     void hideBar(Mode kind, int line) override;
-    void setBarStyle(Mode kind, int line) override;
+    void fillBar(Mode kind, int line) override;
     void setStatusText(const std::string& text) override;
     void setTimeText(const std::string& text) override;
     void startTick() override;

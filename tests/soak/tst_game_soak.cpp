@@ -243,10 +243,11 @@ Expectation afterAbout(Expectation e)
     return e;
 }
 
-// Get Out takes every window with it, and nothing may happen after.
+// Get Out takes every window and the tick with it, and nothing may happen after.
 Expectation afterGetOut(Expectation e)
 {
     e.screen.winWindowOpen = e.screen.aboutWindowOpen = false;
+    e.screen.ticking = false;
     e.screen.ended = true;
     return e;
 }
@@ -471,7 +472,7 @@ private:
         if (dealt && !model->screen.shown(s.mode, s.curline))
             return "the shown bar is not the one of " + std::string(s.mode == Mode::row ? "row " : "column ")
                 + std::to_string(s.curline) + ": " + describe(model->screen);
-        if (model->screen.ticking != (dealt && !s.locked))
+        if (model->screen.ticking != (dealt && !s.locked && !model->screen.ended))
             return std::string("the tick is ") + (model->screen.ticking ? "running" : "stopped") + " while the board is "
                 + (s.locked ? "locked" : "unlocked");
         return std::nullopt;

@@ -61,7 +61,8 @@ std::string kib(std::ptrdiff_t bytes)
 struct Player {
     ApplicationSetUp setUp;
     SoakRandom random{20240601};
-    Form1 form{random};
+    FakeTime time;
+    Form1 form{random, time};
 
     Player()
     {
@@ -194,7 +195,7 @@ void NoGrowthTest::aThousandGamesLeaveNothingBehind()
             const auto roll = rng() % 4;
             p.click(box, roll == 0 ? Qt::RightButton : Qt::LeftButton, QPoint(5 + int(rng() % 30), 5 + int(rng() % 30)));
             if (timer->isActive())
-                tickOnce(timer);
+                tickOnce(timer, p.time);
         }
         QCoreApplication::processEvents();
         if (QWidget* won = openWindow("Form2"))
@@ -214,10 +215,10 @@ void NoGrowthTest::aThousandHoursOfTicksReadOneThousandHoursInTheSameHeap()
     QVERIFY(timer->isActive());
     constexpr long long hour = 3600;
     // The window is repainted once a minute of play, so its drawing is in the
-    // count too; only posted events are delivered, so the real timer adds no tick.
+    // count too; the window's time moves with the test's ticks alone.
     auto tickFor = [&](long long ticks) {
         for (long long t = 1; t <= ticks; ++t) {
-            tickOnce(timer);
+            tickOnce(timer, p.time);
             if (t % 60 == 0)
                 QCoreApplication::sendPostedEvents();
         }

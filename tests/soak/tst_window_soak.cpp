@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -146,7 +145,7 @@ public:
         : random(random), note(std::move(note))
     {
         keepDesignedLook();
-        form = std::make_unique<Form1>(random);
+        form = std::make_unique<Form1>(random, time);
         shadow = std::make_unique<Game>(shadowScreen, shadowRandom);
         feed();
         shadow->load();
@@ -154,10 +153,10 @@ public:
             pictureKey[k] = control<QLabel>(*form, nameOf("gambar", k))->pixmap().cacheKey();
         for (int n = 1; n < int(std::size(buttons)); ++n)
             buttons[n] = control<QPushButton>(*form, nameOf("Command" + std::to_string(n)));
+        // The window counts its ticks in the soak's time, which only the
+        // soak's tick events move, so that a run repeats from its seed; the
+        // timer's own wake-ups, at moments of the wall clock, find no tick due.
         timer = control<QTimer>(*form, "Timer1");
-        // The window's own tick would come at moments of the wall clock, and no
-        // run could be repeated from its seed: the soak's tick events alone tick.
-        timer->setInterval(std::numeric_limits<int>::max());
 
         // Connected after the window's own connections, so each runs just after the real handler.
         QObject::connect(buttons[1], &QPushButton::clicked, form.get(), [this] {
@@ -182,6 +181,8 @@ public:
             timer->blockSignals(true);
         });
         QObject::connect(timer, &QTimer::timeout, form.get(), [this] {
+            if (!soakTicking)
+                return;
             feed();
             shadow->tick();
             ++ticksSincePlay;
@@ -260,12 +261,15 @@ public:
 
     SoakRandom& random;
     std::function<void(const std::string&)> note;
+    FakeTime time;
     std::unique_ptr<Form1> form;
     ScreenModel shadowScreen;
     SoakRandom shadowRandom;
     std::unique_ptr<Game> shadow;
     QPushButton* buttons[4]{};
     QTimer* timer = nullptr;
+    // True while the soak's own tick event wakes the timer.
+    bool soakTicking = false;
     QRect tileRect[10];
     QRect buttonRect[4];
     qint64 pictureKey[4]{};
@@ -524,7 +528,9 @@ private:
     void tick()
     {
         describe("tick");
-        tickOnce(session->timer);
+        session->soakTicking = true;
+        tickOnce(session->timer, session->time);
+        session->soakTicking = false;
     }
 
     void clickPictureWindow(const QString& name)

@@ -139,7 +139,7 @@ board_shown() {
     for tile in $(controls_of_kind tile); do
         read -r x y w h <<<"$(fact "picture($tile)")"
         found=0
-        for holder in $(controls_of_kind tile_picture); do
+        for holder in $(controls_of_kind picture_holder); do
             if compare -metric AE "$shot[${w}x$h+$x+$y]" "$pictures/$(fact "Form1.$holder.picture")" null: 2>/dev/null; then
                 found=${holder//[^0-9]/}
             fi

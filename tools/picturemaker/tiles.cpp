@@ -2,6 +2,7 @@
 // diamond, each on white, different enough in shape and colour to tell apart
 // at a glance.
 #include "canvas.h"
+#include "design.h"
 #include "pictures.h"
 
 #include <QLinearGradient>
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr QSize tileSize{37, 37};
-constexpr qreal centreX = 18.5;
+constexpr QSize tileSize{design::board.tilePictureSize, design::board.tilePictureSize};
+constexpr qreal centreX = tileSize.width() / 2.0;
 constexpr qreal outlineWidth = 1.0;
 
 // Gives each tile a white canvas and a painter in tile coordinates.

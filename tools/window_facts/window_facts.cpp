@@ -23,12 +23,12 @@
 //   text(statuslbl) X Y W H ...                        where each label and button draws text
 //   selection_bar #RRGGBB                              the colour of the bar once Play has filled it
 // Any Qt platform will do; with none named, the offscreen one, which needs no display.
-#include "clock_random.h"
 #include "designed_look.h"
 #include "form1.h"
-#include "form2.h"
-#include "frm_about.h"
 #include "from_design.h"
+#include "picture_window.h"
+#include "steady_time.h"
+#include "time_seeded_random.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -96,7 +96,7 @@ const char* kindName(design::Kind kind)
     case design::Kind::tile: return "tile";
     case design::Kind::rowBar: return "row_bar";
     case design::Kind::columnBar: return "column_bar";
-    case design::Kind::tilePicture: return "tile_picture";
+    case design::Kind::pictureHolder: return "picture_holder";
     }
     return "";
 }
@@ -212,10 +212,11 @@ QString tileName(int i)
 
 void printBuiltWindows()
 {
-    ClockRandom random;
-    const Form1 form(random);
-    const Form2 win;
-    const frmAbout about;
+    TimeSeededRandom random;
+    MonotonicTime time;
+    const Form1 form(random, time);
+    const PictureWindow win(design::Form2);
+    const PictureWindow about(design::frmAbout);
 
     print("title", form.windowTitle());
     print("win_caption", win.windowTitle());

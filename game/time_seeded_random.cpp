@@ -1,12 +1,12 @@
 // Draws are built from raw engine bits rather than a float distribution, which
 // some standard libraries can round up to exactly 1 (LWG 2524); a u of 1 would
 // point past the last cell.
-#include "clock_random.h"
+#include "time_seeded_random.h"
 
 #include <chrono>
 #include <cstdint>
 
-void ClockRandom::reseed()
+void TimeSeededRandom::reseed()
 {
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -14,7 +14,7 @@ void ClockRandom::reseed()
     engine.seed(seed);
 }
 
-float ClockRandom::draw()
+float TimeSeededRandom::draw()
 {
     // The top 24 bits fill a float's mantissa exactly, so the largest result is 1 - 2^-24.
     constexpr int mantissaBits = 24;

@@ -5,7 +5,7 @@
 
 #include <random>
 
-class ClockRandom final : public RandomSource {
+class TimeSeededRandom final : public RandomSource {
 public:
     void reseed() override;
     float draw() override;

@@ -1,0 +1,276 @@
+// What the main window does with the game on every front end: which control
+// does what, which bar is a row's and which a column's, what screen readers
+// hear, how the picture windows open and close, and how the clock ticks.
+#include "controller.h"
+#include "game_fixture.h"
+
+#include <QtTest>
+
+namespace {
+
+QString nameOf(const design::Control& control)
+{
+    return QString::fromStdString(design::objectName(control));
+}
+
+const design::Control& control(std::string_view name, std::optional<int> index = {})
+{
+    return design::control(design::Form1, name, index);
+}
+
+// Writes every plain operation, in order, into the log.
+class RecordingControls final : public Controls {
+public:
+    explicit RecordingControls(QStringList& log) : log(log) {}
+
+    void showPicture(const design::Control& tile, const design::Control& holder) override
+    {
+        log << "picture " + nameOf(tile) + " from " + nameOf(holder);
+    }
+    void clearPicture(const design::Control& tile) override { log << "clear " + nameOf(tile); }
+    void setVisible(const design::Control& control, bool visible) override
+    {
+        log << (visible ? "show " : "hide ") + nameOf(control);
+    }
+    void setText(const design::Control& control, const std::string& text) override
+    {
+        log << "text " + nameOf(control) + ": " + QString::fromStdString(text);
+    }
+    void setSpokenDescription(const design::Control& control, const std::string& words) override
+    {
+        log << "spoken " + nameOf(control) + ": " + QString::fromStdString(words);
+    }
+    void fill(const design::Control& shape, design::Colour colour) override
+    {
+        log << QString("fill %1 #%2").arg(nameOf(shape)).arg(colour, 6, 16, QChar('0'));
+    }
+    void openWindow(const design::Window& window) override { log << "open " + QString(window.name.data()); }
+    void closeWindow(const design::Window& window) override { log << "close " + QString(window.name.data()); }
+    void scheduleTick(std::chrono::milliseconds delay) override
+    {
+        log << QString("tick in %1 ms").arg(delay.count());
+    }
+    void stopTick() override { log << "stop tick"; }
+    void quit() override { log << "quit"; }
+
+private:
+    QStringList& log;
+};
+
+struct ControllerFixture {
+    QStringList log;
+    RecordingControls controls{log};
+    ScriptedRandom random{log};
+    FakeTime time;
+    Controller controller{controls, random, time};
+
+    ControllerFixture() { controller.start(); }
+
+    // Clicks Play with a deal of the given board, then clears the log.
+    void play(std::string_view board)
+    {
+        random.draws = drawsToDeal(boardFrom(board));
+        controller.click(control("Command1"));
+        log.clear();
+    }
+
+    void wakeAfter(std::chrono::milliseconds passed)
+    {
+        time.advance(passed);
+        controller.tick();
+    }
+};
+
+using std::chrono::milliseconds;
+
+}
+
+class ControllerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playClearsFillsDealsAndSelectsRowOneOnTheControls();
+    void commandsAboutAndGetOut_data();
+    void commandsAboutAndGetOut();
+    void onlyTilesTakeThePointerAndTheButtons();
+    void theSelectedLineIsHeardAsTheBoardsDescription();
+    void aWinOpensTheWinWindowAndStopsTheClock();
+    void aClickOnAPictureWindowClosesIt_data();
+    void aClickOnAPictureWindowClosesIt();
+    void everyTickThatFellDueIsDeliveredAtTheNextWake_data();
+    void everyTickThatFellDueIsDeliveredAtTheNextWake();
+    void wakesOfAStoppedClockDoNothing();
+    void playRestartsTheTickFromTheClick();
+};
+
+// Guards against a bar of the wrong kind (blokh is a row's, blokv a column's),
+// a tile left speaking of its last picture, or the tick asked for at the wrong delay.
+void ControllerTest::playClearsFillsDealsAndSelectsRowOneOnTheControls()
+{
+    ControllerFixture f;
+    QCOMPARE(f.log, QStringList{"reseed"});
+    f.log.clear();
+    f.random.draws = drawsToDeal(boardFrom("231/312/123"));
+    f.controller.click(control("Command1"));
+
+    QStringList expected;
+    for (int i = 1; i <= 9; ++i)
+        expected << QString("clear box(%1)").arg(i) << QString("spoken box(%1): Empty").arg(i);
+    for (int i = 1; i <= 3; ++i)
+        expected << QString("fill blokh(%1) #0000ff").arg(i) << QString("fill blokv(%1) #0000ff").arg(i)
+                 << QString("hide blokv(%1)").arg(i) << QString("hide blokh(%1)").arg(i);
+    expected << "reseed";
+    const int dealt[] = {2, 3, 1, 3, 1, 2, 1, 2, 3};
+    const char* spoken[] = {"", "Heart", "Spade", "Diamond"};
+    for (int i = 1; i <= 9; ++i)
+        expected << QString("picture box(%1) from gambar(%2)").arg(i).arg(dealt[i - 1])
+                 << QString("spoken box(%1): %2").arg(i).arg(spoken[dealt[i - 1]]);
+    expected << "show blokh(1)" << "spoken Picture1: Row 1 selected" << "text statuslbl: Crack it !!!"
+             << "tick in 1000 ms";
+    QCOMPARE(f.log, expected);
+}
+
+void ControllerTest::commandsAboutAndGetOut_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("About") << "Command2" << QStringList{"open frmAbout"};
+    QTest::newRow("Get Out") << "Command3"
+                             << QStringList{"stop tick", "close Form2", "close frmAbout", "quit"};
+}
+
+// Guards against commands swapped between the buttons, and a Get Out that
+// leaves a picture window or the tick behind.
+void ControllerTest::commandsAboutAndGetOut()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, expected);
+    ControllerFixture f;
+    f.play("123/231/312");
+    f.controller.click(control(command.toStdString()));
+    QCOMPARE(f.log, expected);
+}
+
+// Guards against the board frame, a bar or a button passing the pointer or a
+// press on to the game as if it were a tile.
+void ControllerTest::onlyTilesTakeThePointerAndTheButtons()
+{
+    ControllerFixture f;
+    f.play("123/231/312");
+    for (const design::Control& other : design::Form1.controls) {
+        if (other.kind == design::Kind::tile)
+            continue;
+        f.controller.pointerOver(other);
+        f.controller.press(other, Button::left);
+        f.controller.press(other, Button::right);
+    }
+    QCOMPARE(f.log, QStringList{});
+
+    f.controller.pointerOver(control("box", 8));
+    f.controller.press(control("box", 8), Button::left);
+    QCOMPARE(f.log, (QStringList{"hide blokh(1)", "show blokh(3)", "spoken Picture1: Row 3 selected",
+                                 "picture box(9) from gambar(1)", "spoken box(9): Heart",
+                                 "picture box(8) from gambar(3)", "spoken box(8): Diamond",
+                                 "picture box(7) from gambar(2)", "spoken box(7): Spade"}));
+}
+
+// Guards against a reader told of the row when the column is selected, or told nothing.
+void ControllerTest::theSelectedLineIsHeardAsTheBoardsDescription()
+{
+    ControllerFixture f;
+    f.play("123/231/312");
+    f.controller.pointerOver(control("box", 6));
+    f.controller.press(control("box", 6), Button::right);
+    f.controller.press(control("box", 6), Button::middle);
+    QCOMPARE(f.log, (QStringList{"hide blokh(1)", "show blokh(2)", "spoken Picture1: Row 2 selected",
+                                 "hide blokh(2)", "show blokv(2)", "spoken Picture1: Column 2 selected"}));
+}
+
+// Guards against a won game whose clock runs on behind the win window.
+void ControllerTest::aWinOpensTheWinWindowAndStopsTheClock()
+{
+    ControllerFixture f;
+    f.play("231/123/123");
+    f.controller.press(control("box", 1), Button::left);
+    QCOMPARE(f.log.mid(f.log.size() - 2), (QStringList{"stop tick", "open Form2"}));
+}
+
+void ControllerTest::aClickOnAPictureWindowClosesIt_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("win") << "Form2";
+    QTest::newRow("About") << "frmAbout";
+}
+
+// Guards against a picture window that stays, or closes the other one.
+void ControllerTest::aClickOnAPictureWindowClosesIt()
+{
+    QFETCH(QString, window);
+    ControllerFixture f;
+    f.log.clear();
+    f.controller.click(window == "Form2" ? design::Form2 : design::frmAbout);
+    QCOMPARE(f.log, QStringList{"close " + window});
+}
+
+void ControllerTest::everyTickThatFellDueIsDeliveredAtTheNextWake_data()
+{
+    QTest::addColumn<QList<int>>("wakes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("on time") << QList<int>{1000, 1000}
+                             << QStringList{"text timelbl: 00:00:01", "tick in 1000 ms", "text timelbl: 00:00:02",
+                                            "tick in 1000 ms"};
+    QTest::newRow("early, then on time") << QList<int>{999, 1}
+                                         << QStringList{"tick in 1 ms", "text timelbl: 00:00:01", "tick in 1000 ms"};
+    QTest::newRow("late, without drift") << QList<int>{1300, 700}
+                                         << QStringList{"text timelbl: 00:00:01", "tick in 700 ms",
+                                                        "text timelbl: 00:00:02", "tick in 1000 ms"};
+    QTest::newRow("after a hidden tab or a stopped program")
+        << QList<int>{3500} << QStringList{"text timelbl: 00:00:01", "text timelbl: 00:00:02",
+                                            "text timelbl: 00:00:03", "tick in 500 ms"};
+}
+
+// Guards against a clock that counts wake-ups instead of seconds: slow or
+// missed timers must leave it late at worst, never behind.
+void ControllerTest::everyTickThatFellDueIsDeliveredAtTheNextWake()
+{
+    QFETCH(QList<int>, wakes);
+    QFETCH(QStringList, expected);
+    ControllerFixture f;
+    f.play("123/231/312");
+    for (const int passed : wakes)
+        f.wakeAfter(milliseconds(passed));
+    QCOMPARE(f.log, expected);
+}
+
+// Guards against ticks after a win or Get Out, from a wake that was already on its way.
+void ControllerTest::wakesOfAStoppedClockDoNothing()
+{
+    ControllerFixture f;
+    f.play("231/123/123");
+    f.controller.press(control("box", 1), Button::left);
+    f.log.clear();
+    f.wakeAfter(milliseconds(5000));
+    QCOMPARE(f.log, QStringList{});
+
+    f.play("123/231/312");
+    f.controller.click(control("Command3"));
+    f.log.clear();
+    f.wakeAfter(milliseconds(5000));
+    QCOMPARE(f.log, QStringList{});
+}
+
+// Guards against a new game's first second cut short by the last game's schedule.
+void ControllerTest::playRestartsTheTickFromTheClick()
+{
+    ControllerFixture f;
+    f.play("123/231/312");
+    f.time.advance(milliseconds(2500));
+    f.random.draws = drawsToDeal(boardFrom("123/231/312"));
+    f.controller.click(control("Command1"));
+    QCOMPARE(f.log.last(), "tick in 1000 ms");
+    f.wakeAfter(milliseconds(1000));
+    QCOMPARE(f.log.mid(f.log.size() - 2), (QStringList{"text timelbl: 00:00:01", "tick in 1000 ms"}));
+}
+
+QTEST_GUILESS_MAIN(ControllerTest)
+#include "tst_controller.moc"

@@ -1,0 +1,222 @@
+// The page is written with the main window's elements, built from the design
+// (windows_markup.cpp); the form finds them by their ids. Tiles report the
+// pointer moving over them and every button that goes down over them, the
+// command buttons their clicks.
+#include "html_form1.h"
+
+#include "css.h"
+#include "dom.h"
+
+#include <emscripten/bind.h>
+
+#include <optional>
+
+namespace {
+
+using emscripten::val;
+
+// Buttons beyond the three that the game knows, such as back and forward, do nothing.
+std::optional<Button> buttonOf(unsigned short domButton)
+{
+    switch (domButton) {
+    case 0:
+        return Button::left;
+    case 1:
+        return Button::middle;
+    case 2:
+        return Button::right;
+    default:
+        return std::nullopt;
+    }
+}
+
+}
+
+HtmlForm1::HtmlForm1(val windows, std::function<void()> ended)
+    : root(windows), ended(std::move(ended)), controller(*this, random, time)
+{
+    targets.reserve(design::Form1.controls.size());
+    for (const design::Control& control : design::Form1.controls)
+        listen(control);
+    windowTargets = {Target{.form = this, .window = &design::Form2}, Target{.form = this, .window = &design::frmAbout}};
+    element(*design::inFocusOrder(design::Form1).front()).call<void>("focus");
+    emscripten_set_visibilitychange_callback(this, false, onVisibilityChange);
+    controller.start();
+}
+
+HtmlForm1::~HtmlForm1()
+{
+    stopTick();
+    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+    for (const Target& target : targets) {
+        const std::string selector = dom::selectorOf(design::objectName(*target.control));
+        emscripten_set_mousemove_callback(selector.c_str(), nullptr, false, nullptr);
+        emscripten_set_mousedown_callback(selector.c_str(), nullptr, false, nullptr);
+        emscripten_set_click_callback(selector.c_str(), nullptr, false, nullptr);
+    }
+    dom::remove(root);
+}
+
+void HtmlForm1::listen(const design::Control& control)
+{
+    if (control.kind != design::Kind::tile && control.kind != design::Kind::button)
+        return;
+    Target& target = targets.emplace_back(Target{.form = this, .control = &control});
+    const std::string selector = dom::selectorOf(design::objectName(control));
+    if (control.kind == design::Kind::tile) {
+        emscripten_set_mousemove_callback(selector.c_str(), &target, false, onPointerMove);
+        emscripten_set_mousedown_callback(selector.c_str(), &target, false, onButtonPress);
+    } else {
+        emscripten_set_click_callback(selector.c_str(), &target, false, onClick);
+    }
+}
+
+emscripten::val HtmlForm1::element(const design::Control& control) const
+{
+    return root.call<val>("querySelector", dom::selectorOf(design::objectName(control)));
+}
+
+EM_BOOL HtmlForm1::onPointerMove(int, const EmscriptenMouseEvent*, void* target)
+{
+    const auto* tile = static_cast<Target*>(target);
+    tile->form->controller.pointerOver(*tile->control);
+    return EM_FALSE;
+}
+
+// The press is the game's alone: no text selection, scrolling or menu comes of it.
+EM_BOOL HtmlForm1::onButtonPress(int, const EmscriptenMouseEvent* event, void* target)
+{
+    const auto* tile = static_cast<Target*>(target);
+    if (const std::optional<Button> button = buttonOf(event->button))
+        tile->form->controller.press(*tile->control, *button);
+    return EM_TRUE;
+}
+
+EM_BOOL HtmlForm1::onClick(int, const EmscriptenMouseEvent*, void* target)
+{
+    const auto* command = static_cast<Target*>(target);
+    command->form->controller.click(*command->control);
+    return EM_TRUE;
+}
+
+EM_BOOL HtmlForm1::onWindowClick(int, const EmscriptenMouseEvent*, void* target)
+{
+    const auto* window = static_cast<Target*>(target);
+    window->form->controller.click(*window->window);
+    return EM_TRUE;
+}
+
+void HtmlForm1::showPicture(const design::Control& tile, const design::Control& holder)
+{
+    const val source = element(holder);
+    val picture = element(tile)["firstElementChild"];
+    picture.set("srcset", source["srcset"]);
+    picture.set("src", source["src"]);
+    dom::setVisible(picture, true);
+}
+
+void HtmlForm1::clearPicture(const design::Control& tile)
+{
+    dom::setVisible(element(tile)["firstElementChild"], false);
+}
+
+void HtmlForm1::setVisible(const design::Control& control, bool visible)
+{
+    dom::setVisible(element(control), visible);
+}
+
+// The page marks the live readouts, so the browser announces their new texts.
+void HtmlForm1::setText(const design::Control& control, const std::string& text)
+{
+    dom::setText(element(control), text);
+}
+
+void HtmlForm1::setSpokenDescription(const design::Control& control, const std::string& words)
+{
+    dom::setAttribute(element(control), "aria-description", words);
+}
+
+void HtmlForm1::fill(const design::Control& shape, design::Colour colour)
+{
+    dom::setStyle(element(shape), "background-color", css::colour(colour));
+}
+
+// A pending tick is replaced: the browser keeps one at a time.
+void HtmlForm1::scheduleTick(std::chrono::milliseconds delay)
+{
+    stopTick();
+    tickTimer = val::global("setTimeout")(val::module_property("onTick"), static_cast<double>(delay.count()),
+                                          reinterpret_cast<std::uintptr_t>(this));
+}
+
+void HtmlForm1::stopTick()
+{
+    if (!tickTimer.isNull())
+        val::global("clearTimeout")(tickTimer);
+    tickTimer = val::null();
+}
+
+void HtmlForm1::onTick(std::uintptr_t form)
+{
+    auto* self = reinterpret_cast<HtmlForm1*>(form);
+    self->tickTimer = val::null();
+    self->controller.tick();
+}
+
+EMSCRIPTEN_BINDINGS(html_form1)
+{
+    emscripten::function("onTick", &HtmlForm1::onTick);
+}
+
+// A hidden tab's timers run seldom: the clock catches up as soon as the tab shows again.
+EM_BOOL HtmlForm1::onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* form)
+{
+    auto* self = static_cast<HtmlForm1*>(form);
+    if (!event->hidden && !self->tickTimer.isNull())
+        self->controller.tick();
+    return EM_FALSE;
+}
+
+emscripten::val& HtmlForm1::pictureWindow(const design::Window& window)
+{
+    return &window == &design::Form2 ? winWindow : aboutWindow;
+}
+
+// The one window of its kind, centred on the main window, in front of the other.
+void HtmlForm1::openWindow(const design::Window& window)
+{
+    val& open = pictureWindow(window);
+    if (open.isNull()) {
+        open = dom::append(root, "div", window.name, "window picture-window");
+        const design::Size main = design::Form1.clientSize;
+        const design::Size size = window.clientSize;
+        dom::place(open, {(main.width - size.width) / 2, (main.height - size.height) / 2, size.width, size.height});
+        dom::setAttribute(open, "role", "dialog");
+        dom::setAttribute(open, "aria-label", window.caption);
+        dom::setAttribute(open, "aria-description", window.spokenDescription);
+        val picture = root.call<val>("querySelector", "[data-picture-of=\"" + std::string(window.name) + "\"]")
+                          .call<val>("cloneNode");
+        dom::setVisible(picture, true);
+        open.call<void>("append", picture);
+        Target& target = &window == &design::Form2 ? windowTargets[0] : windowTargets[1];
+        emscripten_set_click_callback(dom::selectorOf(window.name).c_str(), &target, false, onWindowClick);
+    }
+    root.call<void>("append", open);
+}
+
+void HtmlForm1::closeWindow(const design::Window& window)
+{
+    val& open = pictureWindow(window);
+    if (open.isNull())
+        return;
+    emscripten_set_click_callback(dom::selectorOf(window.name).c_str(), nullptr, false, nullptr);
+    dom::remove(open);
+    open = val::null();
+}
+
+// A page cannot close its tab: the game's windows go, and the page says so.
+void HtmlForm1::quit()
+{
+    dom::setVisible(root, false);
+    ended();
+}
