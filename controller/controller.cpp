@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+static_assert(design::board.side == Board::lines, "the designed board holds the game's board");
+
 namespace {
 
 using design::Control;

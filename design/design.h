@@ -8,7 +8,6 @@
 
 #include "identity.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -361,11 +360,15 @@ inline constexpr const Window* windows[] = {&Form1, &Form2, &frmAbout};
 inline std::vector<const Control*> inFocusOrder(const Window& window)
 {
     std::vector<const Control*> order;
-    for (const Control& control : window.controls)
-        if (control.focusOrder)
-            order.push_back(&control);
-    std::sort(order.begin(), order.end(),
-              [](const Control* a, const Control* b) { return *a->focusOrder < *b->focusOrder; });
+    for (bool found = true; found;) {
+        found = false;
+        for (const Control& control : window.controls)
+            if (control.focusOrder == static_cast<int>(order.size())) {
+                order.push_back(&control);
+                found = true;
+                break;
+            }
+    }
     return order;
 }
 
