@@ -1,4 +1,6 @@
-// Boards one click from solved, made with the tests' own shift.
+// Boards one click from solved, made with the tests' own shift (rules.h): made
+// with the game's, three of its shifts would bring a board back to solved even
+// if they went the wrong way.
 #include "deals.h"
 
 #include "rules.h"

@@ -1,7 +1,6 @@
 // The game's rules written again for the tests, each another way than the game
 // writes it, so that a mistake the two shared could not hide: every function
-// here is an oracle on purpose. A test that needs a rule but is not checking
-// it uses the game's own code.
+// here is an oracle on purpose, for the tests that check the game against it.
 #pragma once
 
 #include "board.h"
