@@ -8,7 +8,7 @@
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { countTimers, serveSite, startBrowser } from '../../tests/web/browser.mjs';
+import { countTimers, serveSite, startBrowser } from '../../tools/chromium/chromium.mjs';
 
 const [site, runs = '10', output] = process.argv.slice(2);
 

@@ -1,6 +1,8 @@
 // The win rule over every board there is, and proof that every deal can be won.
 #include "game_fixture.h"
 
+#include "rules.h"
+
 #include <QtTest>
 
 #include <algorithm>

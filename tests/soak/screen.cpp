@@ -4,7 +4,6 @@
 #include "play_clock.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -38,13 +37,6 @@ Screen::Screen()
     for (Mode kind : kinds)
         for (int line = 1; line <= 3; ++line)
             shown(kind, line) = true;
-}
-
-std::string expectedClockText(long long hours, int minutes, int seconds)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", hours, minutes, seconds);
-    return text;
 }
 
 std::string describe(const Screen& screen)

@@ -38,9 +38,6 @@ struct Screen {
 std::string differences(const Screen& expected, const Screen& actual);
 std::string describe(const Screen& screen);
 
-// "hh:mm:ss" with at least two digits in each part, written here apart from the game's own.
-std::string expectedClockText(long long hours, int minutes, int seconds);
-
 // What must hold on screen before the first Play (dealt false) or after it:
 // the tiles show three of each picture, exactly one blue bar is up, the status
 // line holds a text the game can write, and the clock display reads as a clock.

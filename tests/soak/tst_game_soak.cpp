@@ -12,6 +12,7 @@
 #include "deals.h"
 #include "game.h"
 #include "play_clock.h"
+#include "rules.h"
 #include "screen.h"
 #include "screen_model.h"
 #include "soak_events.h"
@@ -143,8 +144,7 @@ Expectation afterLoad(Expectation e)
 Expectation afterPointerMove(Expectation e, int tile)
 {
     GameState& s = e.state;
-    // The line under the tile, worked out apart from the game's own lineOfCell.
-    const int line = s.mode == Mode::row ? (tile - 1) / side + 1 : (tile - 1) % side + 1;
+    const int line = lineUnder(s.mode, tile);
     if (s.locked || line == s.curline)
         return withoutScreenOperations(e);
     e.screen.shown(s.mode, s.curline) = false;

@@ -16,6 +16,7 @@
 #include "design.h"
 #include "form1.h"
 #include "game.h"
+#include "rules.h"
 #include "screen.h"
 #include "screen_model.h"
 #include "shape.h"

@@ -48,11 +48,3 @@ std::vector<float> drawsToDeal(const Board& target)
     }
     return draws;
 }
-
-bool solved(const Board& b)
-{
-    auto same = [&](int x, int y, int z) { return b.cell(x) == b.cell(y) && b.cell(y) == b.cell(z); };
-    const bool rows = same(1, 2, 3) && same(4, 5, 6) && same(7, 8, 9);
-    const bool columns = same(1, 4, 7) && same(2, 5, 8) && same(3, 6, 9);
-    return rows || columns;
-}

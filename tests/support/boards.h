@@ -1,6 +1,5 @@
-// Boards for the tests, written as "123/231/312" (top row first), dealt to
-// order, and the win rule stated plainly, apart from the game's own counters.
-// Plain C++, so the soak of the game alone can use them too.
+// Boards for the tests, written as "123/231/312" (top row first) and dealt to
+// order. Plain C++, so the soak of the game alone can use them too.
 #pragma once
 
 #include "board.h"
@@ -14,6 +13,3 @@ std::string boardText(const Board& board);
 
 // Draws that make the deal's shuffle turn the filled board into the given one.
 std::vector<float> drawsToDeal(const Board& target);
-
-// Every row, or every column, shows one picture.
-bool solved(const Board& board);

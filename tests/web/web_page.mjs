@@ -9,7 +9,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { countTimers, required, serveSite, startBrowser, windowFacts } from './browser.mjs';
+import { countTimers, serveSite, startBrowser } from '../../tools/chromium/chromium.mjs';
+import { required, windowFacts } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))

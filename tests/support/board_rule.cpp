@@ -1,6 +1,7 @@
-// The game's own board and win rule for the test that plays the real program
-// under Wine, which reads the board off the screen, so that the script keeps
-// no copy of a rule. Boards are nine digits, top row first, slashes allowed:
+// The game's own board and win rule for the tests that read the board off a
+// screen, the web page's in Chromium and the Windows program's under Wine, so
+// that their scripts keep no copy of a rule. Boards are nine digits, top row
+// first, slashes allowed:
 //   board_rule text BOARD           prints the board as 123/231/312
 //   board_rule won BOARD            succeeds when every row, or every column, shows one picture
 //   board_rule shift MODE P BOARD   prints the board once line P (row or column) has shifted

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the web tests' npm packages from the lock file into node_modules
-# beside it, again only when the lock file has changed.
+# Installs Playwright, which the web tests and the web benchmark drive Chromium
+# with, from the lock file into node_modules beside it, again only when the lock
+# file has changed.
 set -eu
 cd "$(dirname "$0")"
 cmp -s package-lock.json node_modules/.installed-from-lock 2>/dev/null && exit 0

@@ -1,7 +1,7 @@
-// What the web tests and the web benchmark share: Debian's Chromium as
-// Playwright starts it here, the built page served on 127.0.0.1, and the
-// windows' facts as the Linux build tells them.
-import { execFileSync } from 'node:child_process';
+// The web page in Debian's Chromium, as the web tests and the web benchmark
+// both drive it: the browser started through Playwright (pinned in the lock
+// file beside this one), the built site served on 127.0.0.1, and a count of
+// the page's timers.
 import { chromium } from 'playwright-core';
 import { addressOf, serve } from '../../web/serve.mjs';
 
@@ -23,25 +23,6 @@ export async function serveSite(site) {
     const requests = [];
     const server = await serve(site, { onRequest: path => requests.push(path) });
     return { server, address: addressOf(server), requests };
-}
-
-// The facts window_facts prints, by name.
-export function windowFacts(program) {
-    const facts = new Map();
-    const output = execFileSync(program, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
-    for (const line of output.split('\n')) {
-        const space = line.indexOf(' ');
-        if (space > 0)
-            facts.set(line.slice(0, space), line.slice(space + 1));
-    }
-    return facts;
-}
-
-export function required(name) {
-    const value = process.env[name];
-    if (!value)
-        throw new Error(`${name} is not set: the build sets it (ctest --preset test -L web)`);
-    return value;
 }
 
 // Put into a page before its scripts run (addInitScript), this keeps count of
