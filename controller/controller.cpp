@@ -125,7 +125,8 @@ void Controller::hideBar(Mode kind, int line)
 
 void Controller::fillBar(Mode kind, int line)
 {
-    controls.fill(bar(kind, line), design::selectionBar);
+    const Control& selected = bar(kind, line);
+    controls.fill(selected, *selected.colours.selectedFill);
 }
 
 void Controller::setStatusText(const std::string& text)

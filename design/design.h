@@ -74,6 +74,8 @@ struct Colours {
     std::optional<Colour> background{};
     // The inside of a shape, drawn over its background within its outline.
     std::optional<Colour> fill{};
+    // The fill a bar takes once a game has begun, when it shows the selected line.
+    std::optional<Colour> selectedFill{};
 };
 
 struct Control {
@@ -267,12 +269,14 @@ constexpr Control box(int i)
 
 constexpr Control blokh(int r)
 {
-    return {.kind = Kind::rowBar, .name = "blokh", .index = r, .parent = Parent::board, .rect = rowBarRect(r)};
+    return {.kind = Kind::rowBar, .name = "blokh", .index = r, .parent = Parent::board, .rect = rowBarRect(r),
+            .colours = {.selectedFill = selectionBar}};
 }
 
 constexpr Control blokv(int c)
 {
-    return {.kind = Kind::columnBar, .name = "blokv", .index = c, .parent = Parent::board, .rect = columnBarRect(c)};
+    return {.kind = Kind::columnBar, .name = "blokv", .index = c, .parent = Parent::board, .rect = columnBarRect(c),
+            .colours = {.selectedFill = selectionBar}};
 }
 
 constexpr Control gambar(int k, int x, std::string_view picture, std::string_view spokenName)

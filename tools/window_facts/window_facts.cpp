@@ -7,7 +7,7 @@
 //   WINDOW.framed 0|1, WINDOW.in_task_bar 0|1, WINDOW.font PIXELS regular|bold,
 //   WINDOW.spoken_description TEXT, WINDOW.controls NAME...   (front to back)
 //   WINDOW.CONTROL.kind|parent|rect|text|font|colour.text|colour.background|
-//     colour.fill|frame|align|sizes_to_text|visible|tool_tip|access_key|
+//     colour.fill|colour.selected_fill|frame|align|sizes_to_text|visible|tool_tip|access_key|
 //     spoken_name|picture                                      (each that is set)
 //   board.side, board.frame_border, board.tile_pitch, board.tile_inset,
 //   board.box_size, board.tile_picture_size, board.tile_picture_inset,
@@ -127,6 +127,8 @@ void printControl(const QString& window, const design::Control& control)
         print(prefix + "colour.background", *control.colours.background);
     if (control.colours.fill)
         print(prefix + "colour.fill", *control.colours.fill);
+    if (control.colours.selectedFill)
+        print(prefix + "colour.selected_fill", *control.colours.selectedFill);
     print(prefix + "frame", frameName(control.frame));
     print(prefix + "align", control.align == design::Align::centre ? "centre" : "left");
     print(prefix + "sizes_to_text", int(control.sizesToText));
