@@ -3,7 +3,6 @@
 
 #include "design.h"
 
-#include <cstdio>
 #include <string>
 
 namespace css {
@@ -13,10 +12,14 @@ inline std::string px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
+// "#rrggbb", written digit by digit: printf would bring its whole formatter,
+// floating point included, into the page's program.
 inline std::string colour(design::Colour colour)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xFFFFFFu));
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#rrggbb";
+    for (std::size_t i = text.size() - 1; i > 0; --i, colour >>= 4)
+        text[i] = digits[colour & 0xFu];
     return text;
 }
 
