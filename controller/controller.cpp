@@ -5,8 +5,6 @@
 
 #include <chrono>
 
-static_assert(design::board.side == Board::lines, "the designed board holds the game's board");
-
 namespace {
 
 using design::Control;
@@ -42,7 +40,7 @@ bool isTile(const Control& control)
 }
 
 Controller::Controller(Controls& controls, RandomSource& random, SteadyTime& time)
-    : controls(controls), time(time), schedule(std::chrono::milliseconds(design::tickInterval)),
+    : controls(controls), time(time), schedule(std::chrono::milliseconds(design::tickTimer.interval)),
       game(*this, random)
 {
 }

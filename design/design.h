@@ -6,6 +6,7 @@
 // the parent's client area; colours are 0xRRGGBB.
 #pragma once
 
+#include "board.h"
 #include "identity.h"
 
 #include <cstddef>
@@ -203,14 +204,18 @@ inline constexpr Look look;
 // controls with no font of their own are drawn in.
 inline constexpr Font defaultFont{11, false};
 
-// Timer1 ticks the play clock once a second.
-inline constexpr int tickInterval = 1000;
+// The timer that ticks the play clock once a second.
+struct TimerDesign {
+    std::string_view name = "Timer1";
+    int interval = 1000;
+};
+inline constexpr TimerDesign tickTimer;
 
 // The board frame Picture1 and what stands inside it: tiles every tilePitch
 // pixels from tileInset, bars every tilePitch from 0, each bar tileInset
 // pixels wider than its line of tiles on either side.
 struct BoardDesign {
-    int side = 3;
+    int side = Board::lines;
     int frameBorder = 2;
     int tilePitch = 48;
     int tileInset = 8;

@@ -89,7 +89,7 @@ void Form1::deliverEvents()
             connect(widget<QPushButton>(control), &QPushButton::clicked, this,
                     [this, &control] { controller.click(control); });
     }
-    Timer1.setObjectName("Timer1");
+    Timer1.setObjectName(toQt(design::tickTimer.name));
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { controller.tick(); });

@@ -30,7 +30,7 @@ public:
         buttonGeometry.moveCenter(placeOf("Picture1").center());
         button.setGeometry(buttonGeometry);
         connect(&timer, &QTimer::timeout, this, [this] { label.setNum(++seconds); });
-        timer.start(design::tickInterval);
+        timer.start(design::tickTimer.interval);
     }
 
 protected:

@@ -178,7 +178,7 @@ void printDesign()
     print("board.row_bar", toQt(board.rowBar));
     print("board.column_bar", toQt(board.columnBar));
     print("board.empty_tile", board.emptyTile);
-    print("tick_interval", design::tickInterval);
+    print("tick_interval", design::tickTimer.interval);
 }
 
 QWidget* control(const QWidget& window, const QString& name)
