@@ -24,25 +24,33 @@ function failed(why) {
     cannotPlay('The game could not be loaded (' + why + '). Reload the page to try again.');
 }
 
-// The program's file, read in pieces so that the line can tell how far it has come.
-async function fetchWithProgress(address) {
+// The program's size as the page was built with it: behind a compressing
+// server the Content-Length counts the compressed bytes, not those read.
+const programBytes = Number(loading.dataset.programBytes);
+
+// Passes the program's bytes through, telling on the line how far they have come.
+function countedOnTheLine() {
+    let received = 0;
+    return new TransformStream({
+        transform(piece, stream) {
+            received += piece.length;
+            say('Loading the game… ' + Math.min(100, Math.round(100 * received / programBytes)) + ' %');
+            stream.enqueue(piece);
+        },
+    });
+}
+
+// Compiles the program while it arrives where the server says it is
+// WebAssembly, which the browser requires for that; else once it is all here.
+async function compileProgram(address) {
     const response = await fetch(address);
     if (!response.ok)
         throw new Error(address + ': ' + response.status + ' ' + response.statusText);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    const reader = response.body.getReader();
-    const pieces = [];
-    let received = 0;
-    for (;;) {
-        const { done, value } = await reader.read();
-        if (done)
-            break;
-        pieces.push(value);
-        received += value.length;
-        if (total)
-            say('Loading the game… ' + Math.min(100, Math.round(100 * received / total)) + ' %');
-    }
-    return new Blob(pieces).arrayBuffer();
+    const type = response.headers.get('Content-Type') || '';
+    const counted = new Response(response.body.pipeThrough(countedOnTheLine()), { headers: { 'Content-Type': type } });
+    if (type.split(';')[0].trim() === 'application/wasm')
+        return WebAssembly.compileStreaming(counted);
+    return WebAssembly.compile(await counted.arrayBuffer());
 }
 
 var Module = {
@@ -61,11 +69,10 @@ function load() {
     if (inlined) {
         script.textContent = inlined.textContent;
     } else {
-        const bytes = fetchWithProgress('quandrel.wasm');
-        bytes.catch(error => failed(error.message));
+        const program = compileProgram('quandrel.wasm');
+        program.catch(error => failed(error.message));
         Module.instantiateWasm = (imports, receive) => {
-            bytes.then(buffer => WebAssembly.instantiate(buffer, imports))
-                .then(result => receive(result.instance, result.module))
+            program.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
                 .catch(error => failed(error.message));
             return {};
         };
