@@ -57,7 +57,10 @@ var Module = {
     onAbort(what) {
         failed(String(what));
     },
-    postRun: [() => { loading.hidden = true; }],
+    postRun: [() => {
+        loading.hidden = true;
+        fitToScreen();
+    }],
 };
 
 // The program that the page carries inside, where it does.
@@ -129,6 +132,82 @@ game.addEventListener('touchcancel', () => {
     pressTimer = 0;
     pressed = null;
 });
+
+// Under a finger (phones, tablets) the window fills the screen's width at its
+// designed proportions, within the height the page's lines leave it; under a
+// mouse it keeps its designed size, pixel for pixel. Zoom, unlike a
+// transform, lays the window out afresh at its new size, so its texts and
+// pictures are drawn at the screen's resolution. The lines stay one device
+// pixel wide: --line shrinks as the zoom grows.
+const coarsePointer = matchMedia('(pointer: coarse)');
+// Zooms in steps this fine, rounded down, so the window never spills over the screen by a rounding.
+const zoomSteps = 1000;
+
+function fitToScreen() {
+    if (!coarsePointer.matches) {
+        game.style.zoom = '';
+        game.style.removeProperty('--line');
+        return;
+    }
+    game.style.zoom = '';
+    const windows = game.firstElementChild;
+    const screen = document.documentElement;
+    const page = game.parentElement.getBoundingClientRect().height;
+    const heightLeft = screen.clientHeight - (page - game.getBoundingClientRect().height);
+    const [width, height] = [windows.style.width, windows.style.height].map(parseFloat);
+    const fitting = Math.min(screen.clientWidth / width, heightLeft / height);
+    const zoom = Math.floor(fitting * zoomSteps) / zoomSteps;
+    game.style.zoom = zoom;
+    game.style.setProperty('--line', 1 / (zoom * devicePixelRatio) + 'px');
+    for (const open of game.querySelectorAll('.picture-window'))
+        keepOnScreen(open);
+}
+
+// A picture window stands centred on the main window, as on the desktop, but
+// where that would take it past the screen's edges it is moved in, and where
+// it is larger than the screen it is shrunk to fit, by zoom, which, unlike a
+// transform, leaves no room to scroll to where the window would have reached.
+function keepOnScreen(pictureWindow) {
+    const placed = pictureWindow.dataset;
+    placed.left ??= pictureWindow.style.left;
+    placed.top ??= pictureWindow.style.top;
+    Object.assign(pictureWindow.style, { zoom: '', left: placed.left, top: placed.top });
+    const screen = document.documentElement;
+    const box = pictureWindow.getBoundingClientRect();
+    const scale = Math.min(1, screen.clientWidth / box.width, screen.clientHeight / box.height);
+    // How far the middle must move for the shrunk window to lie between 0 and the screen's size.
+    const moveIn = (start, size, room) => {
+        const middle = start + size / 2;
+        const half = scale * size / 2;
+        return Math.min(Math.max(middle, half), room - half) - middle;
+    };
+    const dx = moveIn(box.left, box.width, screen.clientWidth);
+    const dy = moveIn(box.top, box.height, screen.clientHeight);
+    if (scale === 1 && dx === 0 && dy === 0)
+        return;
+    // The window's place is in its own pixels, zoomed with the game's and its own;
+    // shrinking it draws its corner nearer its parent's, and its middle moves by
+    // half of what it loses.
+    const zoom = (Number(game.style.zoom) || 1) * scale;
+    const shift = (start, size, move) => (start + move + (1 - scale) * size / 2) / zoom;
+    const parent = pictureWindow.offsetParent.getBoundingClientRect();
+    pictureWindow.style.zoom = scale;
+    pictureWindow.style.left = shift(box.left - parent.left, box.width, dx) + 'px';
+    pictureWindow.style.top = shift(box.top - parent.top, box.height, dy) + 'px';
+}
+
+// The program opens a picture window by adding it to the windows, and
+// reopens it by adding it again: each time it is fitted before it is drawn.
+new MutationObserver(changes => {
+    for (const change of changes)
+        for (const added of change.addedNodes)
+            if (added.classList?.contains('picture-window'))
+                keepOnScreen(added);
+}).observe(game, { childList: true, subtree: true });
+
+addEventListener('resize', fitToScreen);
+coarsePointer.addEventListener('change', fitToScreen);
+fitToScreen();
 
 // The pictures shown only later, and the program, are asked for once the
 // window's first frame is drawn, so that they do not hold it back: that is one
