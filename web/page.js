@@ -60,6 +60,7 @@ var Module = {
     postRun: [() => {
         loading.hidden = true;
         fitToScreen();
+        keepForOffline();
     }],
 };
 
@@ -208,6 +209,17 @@ new MutationObserver(changes => {
 addEventListener('resize', fitToScreen);
 coarsePointer.addEventListener('change', fitToScreen);
 fitToScreen();
+
+// Once the game plays, its files are kept by the site's worker (sw.js), so
+// that it opens and plays with no network from then on: its pictures at the
+// resolution this screen loaded, which the worker is told. The page that
+// carries everything inside needs none, and from a file could have none.
+function keepForOffline() {
+    if (inlined || !('serviceWorker' in navigator))
+        return;
+    const scale = game.querySelector('img.background').currentSrc.endsWith('@2x.webp') ? 2 : 1;
+    navigator.serviceWorker.register('sw.js?scale=' + scale).catch(() => {});
+}
 
 // The pictures shown only later, and the program, are asked for once the
 // window's first frame is drawn, so that they do not hold it back: that is one
