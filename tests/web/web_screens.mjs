@@ -164,6 +164,20 @@ for (const screen of screens) {
 }
 
 checks.push({
+    name: 'a phone turned on its side fits the window to the screen afresh',
+    run: async () => {
+        const upright = screens[1];
+        const { context, page } = await openOnScreen(upright);
+        const before = await layout(page, 'Form1');
+        await page.setViewportSize({ width: upright.height, height: upright.width });
+        const after = await layout(page, 'Form1');
+        assertWhollyOnScreen(after, 'the main window on its side');
+        assert(after.box.width !== before.box.width, `the window stayed ${before.box.width} wide`);
+        await context.close();
+    },
+});
+
+checks.push({
     name: "on a phone the tiles' sunken lines are one device pixel wide",
     run: async () => {
         const phone = screens[1];
