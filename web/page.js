@@ -145,12 +145,10 @@ const coarsePointer = matchMedia('(pointer: coarse)');
 const zoomSteps = 1000;
 
 function fitToScreen() {
-    if (!coarsePointer.matches) {
-        game.style.zoom = '';
-        game.style.removeProperty('--line');
-        return;
-    }
     game.style.zoom = '';
+    game.style.removeProperty('--line');
+    if (!coarsePointer.matches)
+        return;
     const windows = game.firstElementChild;
     const screen = document.documentElement;
     const page = game.parentElement.getBoundingClientRect().height;
