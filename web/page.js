@@ -24,32 +24,44 @@ function failed(why) {
     cannotPlay('The game could not be loaded (' + why + '). Reload the page to try again.');
 }
 
-// The program's file, read in pieces so that the line can tell how far it has come.
-async function fetchWithProgress(address) {
+// The program's size as the page was built with it: behind a compressing
+// server the Content-Length counts the compressed bytes, not those read.
+const programBytes = Number(loading.dataset.programBytes);
+
+// Passes the program's bytes through, telling on the line how far they have come.
+function countedOnTheLine() {
+    let received = 0;
+    return new TransformStream({
+        transform(piece, stream) {
+            received += piece.length;
+            say('Loading the game… ' + Math.min(100, Math.round(100 * received / programBytes)) + ' %');
+            stream.enqueue(piece);
+        },
+    });
+}
+
+// Compiles the program while it arrives where the server says it is
+// WebAssembly, which the browser requires for that; else once it is all here.
+async function compileProgram(address) {
     const response = await fetch(address);
     if (!response.ok)
         throw new Error(address + ': ' + response.status + ' ' + response.statusText);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    const reader = response.body.getReader();
-    const pieces = [];
-    let received = 0;
-    for (;;) {
-        const { done, value } = await reader.read();
-        if (done)
-            break;
-        pieces.push(value);
-        received += value.length;
-        if (total)
-            say('Loading the game… ' + Math.min(100, Math.round(100 * received / total)) + ' %');
-    }
-    return new Blob(pieces).arrayBuffer();
+    const type = response.headers.get('Content-Type') || '';
+    const counted = new Response(response.body.pipeThrough(countedOnTheLine()), { headers: { 'Content-Type': type } });
+    if (type.split(';')[0].trim() === 'application/wasm')
+        return WebAssembly.compileStreaming(counted);
+    return WebAssembly.compile(await counted.arrayBuffer());
 }
 
 var Module = {
     onAbort(what) {
         failed(String(what));
     },
-    postRun: [() => { loading.hidden = true; }],
+    postRun: [() => {
+        loading.hidden = true;
+        fitToScreen();
+        keepForOffline();
+    }],
 };
 
 // The program that the page carries inside, where it does.
@@ -61,11 +73,10 @@ function load() {
     if (inlined) {
         script.textContent = inlined.textContent;
     } else {
-        const bytes = fetchWithProgress('quandrel.wasm');
-        bytes.catch(error => failed(error.message));
+        const program = compileProgram('quandrel.wasm');
+        program.catch(error => failed(error.message));
         Module.instantiateWasm = (imports, receive) => {
-            bytes.then(buffer => WebAssembly.instantiate(buffer, imports))
-                .then(result => receive(result.instance, result.module))
+            program.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
                 .catch(error => failed(error.message));
             return {};
         };
@@ -122,6 +133,91 @@ game.addEventListener('touchcancel', () => {
     pressTimer = 0;
     pressed = null;
 });
+
+// Under a finger (phones, tablets) the window fills the screen's width at its
+// designed proportions, within the height the page's lines leave it; under a
+// mouse it keeps its designed size, pixel for pixel. Zoom, unlike a
+// transform, lays the window out afresh at its new size, so its texts and
+// pictures are drawn at the screen's resolution. The lines stay one device
+// pixel wide: --line shrinks as the zoom grows.
+const coarsePointer = matchMedia('(pointer: coarse)');
+// Zooms in steps this fine, rounded down, so the window never spills over the screen by a rounding.
+const zoomSteps = 1000;
+
+function fitToScreen() {
+    game.style.zoom = '';
+    game.style.removeProperty('--line');
+    if (!coarsePointer.matches)
+        return;
+    const windows = game.firstElementChild;
+    const screen = document.documentElement;
+    const page = game.parentElement.getBoundingClientRect().height;
+    const heightLeft = screen.clientHeight - (page - game.getBoundingClientRect().height);
+    const [width, height] = [windows.style.width, windows.style.height].map(parseFloat);
+    const fitting = Math.min(screen.clientWidth / width, heightLeft / height);
+    const zoom = Math.floor(fitting * zoomSteps) / zoomSteps;
+    game.style.zoom = zoom;
+    game.style.setProperty('--line', 1 / (zoom * devicePixelRatio) + 'px');
+    for (const open of game.querySelectorAll('.picture-window'))
+        keepOnScreen(open);
+}
+
+// A picture window stands centred on the main window, as on the desktop, but
+// where that would take it past the screen's edges it is moved in, and where
+// it is larger than the screen it is shrunk to fit, by zoom, which, unlike a
+// transform, leaves no room to scroll to where the window would have reached.
+function keepOnScreen(pictureWindow) {
+    const placed = pictureWindow.dataset;
+    placed.left ??= pictureWindow.style.left;
+    placed.top ??= pictureWindow.style.top;
+    Object.assign(pictureWindow.style, { zoom: '', left: placed.left, top: placed.top });
+    const screen = document.documentElement;
+    const box = pictureWindow.getBoundingClientRect();
+    const scale = Math.min(1, screen.clientWidth / box.width, screen.clientHeight / box.height);
+    // How far the middle must move for the shrunk window to lie between 0 and the screen's size.
+    const moveIn = (start, size, room) => {
+        const middle = start + size / 2;
+        const half = scale * size / 2;
+        return Math.min(Math.max(middle, half), room - half) - middle;
+    };
+    const dx = moveIn(box.left, box.width, screen.clientWidth);
+    const dy = moveIn(box.top, box.height, screen.clientHeight);
+    if (scale === 1 && dx === 0 && dy === 0)
+        return;
+    // The window's place is in its own pixels, zoomed with the game's and its own;
+    // shrinking it draws its corner nearer its parent's, and its middle moves by
+    // half of what it loses.
+    const zoom = (Number(game.style.zoom) || 1) * scale;
+    const shift = (start, size, move) => (start + move + (1 - scale) * size / 2) / zoom;
+    const parent = pictureWindow.offsetParent.getBoundingClientRect();
+    pictureWindow.style.zoom = scale;
+    pictureWindow.style.left = shift(box.left - parent.left, box.width, dx) + 'px';
+    pictureWindow.style.top = shift(box.top - parent.top, box.height, dy) + 'px';
+}
+
+// The program opens a picture window by adding it to the windows, and
+// reopens it by adding it again: each time it is fitted before it is drawn.
+new MutationObserver(changes => {
+    for (const change of changes)
+        for (const added of change.addedNodes)
+            if (added.classList?.contains('picture-window'))
+                keepOnScreen(added);
+}).observe(game, { childList: true, subtree: true });
+
+addEventListener('resize', fitToScreen);
+coarsePointer.addEventListener('change', fitToScreen);
+fitToScreen();
+
+// Once the game plays, its files are kept by the site's worker (sw.js), so
+// that it opens and plays with no network from then on: its pictures at the
+// resolution this screen loaded, which the worker is told. The page that
+// carries everything inside needs none, and from a file could have none.
+function keepForOffline() {
+    if (inlined || !('serviceWorker' in navigator))
+        return;
+    const scale = game.querySelector('img.background').currentSrc.endsWith('@2x.webp') ? 2 : 1;
+    navigator.serviceWorker.register('sw.js?scale=' + scale).catch(() => {});
+}
 
 // The pictures shown only later, and the program, are asked for once the
 // window's first frame is drawn, so that they do not hold it back: that is one

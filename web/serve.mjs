@@ -1,9 +1,11 @@
 // Serves a built site folder on 127.0.0.1 as any static host would, with the
 // types a browser needs (application/wasm for the program, which browsers
-// require to compile it while it arrives) and gzip for the texts. The tests
+// require to compile it while it arrives), gzip for the texts, and an ETag,
+// so that asking again for a file the browser has costs a few bytes. The tests
 // and the benchmark serve the page with it; run alone, it serves a folder to
 // play in locally.
 // Usage: node serve.mjs FOLDER [PORT]
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -18,9 +20,11 @@ const types = {
     '.svg': 'image/svg+xml',
     '.woff2': 'font/woff2',
     '.txt': 'text/plain; charset=utf-8',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 // Pictures and fonts are compressed already.
-const compressed = new Set(['.html', '.js', '.wasm', '.svg', '.txt']);
+const compressed = new Set(['.html', '.js', '.wasm', '.svg', '.txt', '.webmanifest']);
 
 // Starts serving the folder; resolves to the server once it listens.
 // Each request's path is handed to onRequest, if given.
@@ -40,7 +44,12 @@ export function serve(folder, { port = 0, onRequest = () => {} } = {}) {
             response.writeHead(404).end();
             return;
         }
-        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
+        const etag = `"${createHash('sha256').update(body).digest('base64url')}"`;
+        if (request.headers['if-none-match'] === etag) {
+            response.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' }).end();
+            return;
+        }
+        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache', ETag: etag };
         if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             body = gzipSync(body, { level: 9 });
             headers['Content-Encoding'] = 'gzip';

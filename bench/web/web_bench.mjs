@@ -1,9 +1,11 @@
 // Measures the web page in headless Chromium, served as a static host serves
-// it (gzip for the texts): the bytes a player's browser fetches on a screen of
-// scale 1 and of scale 2, the time to the game's first frame against a static
+// it (gzip for the texts, ETags): the bytes a player's browser fetches on a
+// screen of scale 1 and of scale 2, the manifest and the worker's keeping the
+// game's files included, the time to the game's first frame against a static
 // page that shows the same background picture (each run in a fresh context,
-// the two pages in turn) and to the game's being ready to play, and the
-// timers running before Play.
+// the two pages in turn) and to the game's being ready to play, on a first
+// visit and on a repeat visit that the worker serves, and the timers running
+// before Play.
 // Usage: node web_bench.mjs SITE RUNS OUTPUT.json
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,7 +14,7 @@ import { countTimers, serveSite, startBrowser } from '../../tools/chromium/chrom
 
 const [site, runs = '10', output] = process.argv.slice(2);
 
-const targets = { transferAtScale1: 512 * 1024, transferAtScale2: 1024 * 1024, firstFrameRatio: 1.5, timersBeforePlay: 0 };
+const targets = { transferAtScale1: 512 * 1024, transferAtScale2: 1024 * 1024, firstFrameRatio: 1.25, timersBeforePlay: 0 };
 
 // The static page: the background picture as the game's page loads it, and nothing else.
 const reference = mkdtempSync(join(tmpdir(), 'quandrel-reference-'));
@@ -60,18 +62,38 @@ async function firstFrame(address) {
     return { frame, ready };
 }
 
-// The bytes on the wire for loading the page until the network is quiet.
+// The bytes on the wire, as the server sends them, for a first visit: the
+// page until the network is quiet and its worker has kept the game's files.
 async function transferred(scale) {
+    const sockets = [];
+    const watch = socket => sockets.push(socket);
+    game.server.on('connection', watch);
     const context = await browser.newContext({ deviceScaleFactor: scale });
     const page = await context.newPage();
-    const network = await context.newCDPSession(page);
-    let bytes = 0;
-    network.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
-    await network.send('Network.enable');
     await page.goto(game.address, { waitUntil: 'networkidle' });
-    await page.locator('[id="Form1"]').waitFor();
+    await page.locator('#loading').waitFor({ state: 'hidden' });
+    await page.evaluate(() => navigator.serviceWorker.ready);
     await context.close();
-    return bytes;
+    game.server.off('connection', watch);
+    return sockets.reduce((bytes, socket) => bytes + socket.bytesWritten, 0);
+}
+
+// The milliseconds from navigation to being ready to play on a second visit,
+// which the worker serves from the files it kept on the first.
+async function repeatVisit() {
+    const context = await browser.newContext();
+    const first = await context.newPage();
+    await first.goto(game.address);
+    await first.locator('#loading').waitFor({ state: 'hidden' });
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    const page = await context.newPage();
+    await page.addInitScript(watchReady);
+    await page.goto(game.address);
+    await page.locator('#loading').waitFor({ state: 'hidden' });
+    const ready = await page.evaluate(() => window.readyAt);
+    await context.close();
+    return ready;
 }
 
 async function timersBeforePlay() {
@@ -102,12 +124,17 @@ for (let run = 0; run < Number(runs); ++run) {
     }
 }
 
+const repeated = [];
+for (let run = 0; run < Number(runs); ++run)
+    repeated.push(await repeatVisit());
+
 const figures = {
     transferAtScale1: await transferred(1),
     transferAtScale2: await transferred(2),
     firstFrameGame: median(frames.game),
     firstFramePlain: median(frames.plain),
     readyToPlay: median(ready),
+    readyToPlayRepeatVisit: median(repeated),
     timersBeforePlay: await timersBeforePlay(),
     runs: Number(runs),
 };
@@ -126,5 +153,7 @@ console.log(`first frame: game ${figures.firstFrameGame.toFixed(1)} ms (min ${Ma
             `static page ${figures.firstFramePlain.toFixed(1)} ms (min ${Math.min(...frames.plain).toFixed(1)}, max ${Math.max(...frames.plain).toFixed(1)}), ` +
             `ratio ${figures.firstFrameRatio.toFixed(2)} (target ${targets.firstFrameRatio}: ${met(figures.firstFrameRatio <= targets.firstFrameRatio)})`);
 console.log(`ready to play: ${figures.readyToPlay.toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
+console.log(`ready to play on a repeat visit, served by the worker: ${figures.readyToPlayRepeatVisit.toFixed(1)} ms ` +
+            `(min ${Math.min(...repeated).toFixed(1)}, max ${Math.max(...repeated).toFixed(1)})`);
 console.log(`timers before Play: ${figures.timersBeforePlay} (target 0: ${met(figures.timersBeforePlay === targets.timersBeforePlay)})`);
-writeFileSync(output, JSON.stringify({ figures, frames, ready, targets }, null, 2) + '\n');
+writeFileSync(output, JSON.stringify({ figures, frames, ready, repeated, targets }, null, 2) + '\n');

@@ -254,7 +254,8 @@ for (const scale of [1, 2]) {
 }
 
 check('the page is titled, has its icon, loads nothing after it has loaded and stores nothing', async () => {
-    const { context, page, game } = await openGame();
+    // Without its worker, whose keeping of the game's files web_app.mjs checks.
+    const { context, page, game } = await openGame({ serviceWorkers: 'block' });
     assertEqual(await page.title(), programName, 'the title');
     assert(await page.locator('link[rel="icon"]').getAttribute('href'), 'the page has no icon');
     const loaded = requests.length;

@@ -18,6 +18,9 @@ export function startBrowser() {
     return chromium.launch({ executablePath: '/usr/bin/chromium', args: flags });
 }
 
+// A browser on a profile kept in the folder, as a player's is, not incognito: Chromium installs apps only from such.
+export const startWithProfile = folder => chromium.launchPersistentContext(folder, { executablePath: '/usr/bin/chromium', args: flags });
+
 // Serves the site; every path asked for is kept in `requests`, in order.
 export async function serveSite(site) {
     const requests = [];

@@ -34,6 +34,8 @@ constexpr int iconSizes[]{ICON_SIZES};
 constexpr int largestWindowIcon = 64;
 // The program file's icon on Windows, in 16 colours.
 constexpr int sixteenColourIconSizes[]{WINDOWS_ICON_SIZES};
+// The web page's icons for home screens, plain and maskable.
+constexpr int webIconSizes[]{WEB_ICON_SIZES};
 
 bool reportIfNotWritten(bool written, const QString& path)
 {
@@ -134,6 +136,10 @@ bool writeIcons(PictureFolder& folder)
             ok &= folder.writePng(sunIcon(size), name);
         else
             ok &= folder.writeUnlisted(pngBytes(sunIcon(size)), name);
+    }
+    for (const int size : webIconSizes) {
+        ok &= folder.writeUnlisted(pngBytes(drawSunIcon(size)), QStringLiteral("sun%1.png").arg(size));
+        ok &= folder.writeUnlisted(pngBytes(drawMaskableSunIcon(size)), QStringLiteral("sun_maskable%1.png").arg(size));
     }
     const QList<int> icoSizes(std::begin(sixteenColourIconSizes), std::end(sixteenColourIconSizes));
     ok &= folder.writeUnlisted(encodeIco(sunIcons(icoSizes)), QStringLiteral("quandrel.ico"));

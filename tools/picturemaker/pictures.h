@@ -18,6 +18,10 @@ QImage drawAbout(int scale);
 // being shrunk from a big one.
 QImage drawSunIcon(int size);
 
+// The icon for a home screen that cuts it to a shape of its own: the sun, shrunk
+// into the middle circle that every such shape keeps, on the windows' face colour.
+QImage drawMaskableSunIcon(int size);
+
 // The icon, reduced to at most 16 colours: an 8-bit indexed image whose palette
 // has 16 entries, entry 0 being fully transparent.
 QImage drawSixteenColourSunIcon(int size);

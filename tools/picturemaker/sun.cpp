@@ -1,6 +1,7 @@
 // The program icon: a yellow sun with a spiked rim, drawn afresh at each size,
 // its 16-colour variants and the Windows icon file that holds them.
 #include "canvas.h"
+#include "design.h"
 #include "identity.h"
 #include "pictures.h"
 
@@ -48,6 +49,9 @@ constexpr QColor glintColour = sunRamp[7];
 constexpr qreal spikeTip = 0.49;  // radius of the spikes' points
 constexpr qreal spikeBase = 0.31; // radius between spikes
 constexpr qreal discRadius = 0.29;
+// The radius, as a proportion of the size, of the circle that a maskable
+// icon's every mask leaves whole; the spikes are kept a little further in.
+constexpr qreal maskableSafeRadius = 0.38;
 
 constexpr int svgSize = 256;
 // Pixels less opaque than this become the transparent palette entry.
@@ -218,6 +222,21 @@ QImage drawSunIcon(int size)
     paintSun(painter, size);
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage drawMaskableSunIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(QColor::fromRgb(design::look.face));
+    QPainter painter(&icon);
+    // The spikes' points reach spikeTip of the size from the middle; shrunk so,
+    // they stay inside the safe circle.
+    const qreal shrink = maskableSafeRadius / spikeTip;
+    painter.translate(size * (1 - shrink) / 2, size * (1 - shrink) / 2);
+    painter.scale(shrink, shrink);
+    paintSun(painter, size);
+    painter.end();
+    return icon.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage drawSixteenColourSunIcon(int size)
