@@ -75,12 +75,20 @@ function board(page) {
     return page.evaluate(() => [...document.querySelectorAll('.tile')].map(tile => tile.getAttribute('aria-description')).join());
 }
 
+// A left click shifts the row under the pointer, and a row of one picture looks
+// the same shifted: the rows are clicked in turn until the board changes, or
+// the game is won, which a dealt board of three such rows is at the first click.
 async function playsAClick(page) {
     await page.locator(byId('Command1')).click();
     const dealt = await board(page);
-    await page.locator(byId('box(5)')).hover();
-    await page.locator(byId('box(5)')).click();
-    assert(await board(page) !== dealt || (await page.locator(byId('Form2')).count()) === 1, 'a click changed nothing');
+    for (const firstTileOfRow of [1, 4, 7]) {
+        const tile = page.locator(byId(`box(${firstTileOfRow})`));
+        await tile.hover();
+        await tile.click();
+        if (await board(page) !== dealt || (await page.locator(byId('Form2')).count()) === 1)
+            return;
+    }
+    throw new Error('no click changed the board');
 }
 
 const checks = [];

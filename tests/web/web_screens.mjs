@@ -169,7 +169,14 @@ checks.push({
         const upright = screens[1];
         const { context, page } = await openOnScreen(upright);
         const before = await layout(page, 'Form1');
+        // The page hears of its new size at the browser's next frame, after the
+        // viewport has changed: the check waits for that, after the page's own
+        // listener has refitted the window.
+        await page.evaluate(() => {
+            window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
+        });
         await page.setViewportSize({ width: upright.height, height: upright.width });
+        await page.evaluate(() => window.resized);
         const after = await layout(page, 'Form1');
         assertWhollyOnScreen(after, 'the main window on its side');
         assert(after.box.width !== before.box.width, `the window stayed ${before.box.width} wide`);
