@@ -21,3 +21,13 @@ export function required(name) {
         throw new Error(`${name} is not set: the build sets it (ctest --preset test -L web)`);
     return value;
 }
+
+export function assert(condition, message) {
+    if (!condition)
+        throw new Error(message);
+}
+
+export function assertEqual(actual, expected, what) {
+    assert(JSON.stringify(actual) === JSON.stringify(expected),
+           `${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
