@@ -156,8 +156,14 @@ export class GamePage {
     async shift(mode, p) {
         const tile = this.tileOfLine(mode, p);
         await this.hover(tile);
-        if (await this.mode() !== mode)
+        if (await this.mode() !== mode) {
             await this.click(tile, { button: 'right' });
+            // The switched bar keeps its line number until the pointer moves,
+            // and some engines send no move where the pointer stays put: it
+            // moves a pixel, as a hand would, and the click brings it back.
+            const [x, y] = await this.middle(tile);
+            await this.page.pointer([{ move: [x + 1, y + 1] }]);
+        }
         await this.click(tile);
     }
 

@@ -7,12 +7,12 @@
 // Usage: node web_page.mjs ENGINE [WORD]   (only the checks whose names hold the word)
 // The build gives the folders and programs it needs in the environment.
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { startEngine } from '../../tools/browsers/engines.mjs';
-import { serveSite } from '../../tools/browsers/test_site.mjs';
+import { serveSite, withTestScripts } from '../../tools/browsers/test_site.mjs';
 import { assert, assertEqual, required, windowFacts } from '../support/browser.mjs';
 import { byId, GamePage } from './game_page.mjs';
 
@@ -32,12 +32,18 @@ const channelFuzz = 8;
 // which a browser anti-aliases its own way, and the corners where a sunken
 // border's two shades meet, which it joins the other way round; at scale 2
 // also the right and bottom lines of rectangles, which the toolkit draws a
-// device pixel further in. A control one pixel out of place makes thousands more.
+// device pixel further in. A control one pixel out of place makes thousands
+// more. Firefox at scale 2 draws every line of the board's and the tiles'
+// rectangles a device pixel off, on all four sides (7,077 pixels measured).
 const differingAllowed = {
     chromium: { 1: 500, 2: 4000 },
-    firefox: { 1: 500, 2: 4000 },
+    firefox: { 1: 500, 2: 7500 },
     webkit: { 1: 500 },
 };
+// The window, centred, stands half a pixel down in a viewport 600 high,
+// which Firefox keeps at scale 2, where its screenshots start on a whole CSS
+// pixel: one pixel more, and the window stands on a whole pixel everywhere.
+const pixelViewport = { width: 800, height: 601 };
 // One pixel's rounding either way when a picture window is centred.
 const centringSlack = 1;
 
@@ -74,7 +80,8 @@ async function overMain(game, window) {
 }
 
 // The main window as the screen shows it, at its client size from its
-// top-left corner, which the browser draws at a whole pixel.
+// top-left corner, which the browser draws at a whole pixel where the
+// viewport's height leaves a whole pixel above it (pixelViewport).
 async function mainWindow(game, clip = {}) {
     const { x, y } = await game.box(game.control('Form1'));
     const [width, height] = fact('client_size').split(' ').map(Number);
@@ -151,7 +158,7 @@ async function noErrors(page) {
 
 for (const scale of [1, 2]) {
     check(`the main window at scale ${scale} is the Linux build's but for its texts and buttons`, async () => {
-        const { page, game } = await openGame({ scale });
+        const { page, game } = await openGame({ scale, ...pixelViewport });
         const shot = await mainWindow(game);
         const linux = readFileSync(join(reference, scale === 1 ? 'form1_at_start.png' : 'form1_at_start@2x.png'));
         const result = await differingPixels(page, shot, linux, textBoxes(), scale);
@@ -444,11 +451,12 @@ check('a browser without WebAssembly, and a program that fails to arrive, get a 
     }
 });
 
-// Alone in a folder, the page would miss whatever it asked for beyond itself;
-// the browser's record of what the page fetched names it.
+// Alone in a folder, the page would miss whatever it asked for beyond itself,
+// which the page's error record (page_errors) names; no engine records what a
+// page loads from disk among its resource timings.
 check('the single page plays from disk, asking for nothing beyond itself', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'quandrel-page-'));
-    copyFileSync(join(site, 'quandrel.html'), join(folder, 'quandrel.html'));
+    writeFileSync(join(folder, 'quandrel.html'), withTestScripts(readFileSync(join(site, 'quandrel.html'), 'utf8')));
     const file = pathToFileURL(join(folder, 'quandrel.html')).href;
     const { page, game } = await openGame({ from: file });
     await game.play();
@@ -456,8 +464,9 @@ check('the single page plays from disk, asking for nothing beyond itself', async
     await game.click(game.tile(1));
     const { width } = await game.box(game.control('Form1'));
     assertEqual(`${width}`, fact('client_size').split(' ')[0], "the main window's width");
-    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map(entry => entry.name));
-    assertEqual(fetched.filter(url => !url.startsWith('data:')), [], 'requests beyond the page');
+    await noErrors(page);
+    const faces = await page.evaluate(() => [...document.fonts].map(face => `${face.family} ${face.status}`));
+    assert(faces.length && faces.every(face => !face.endsWith(' error')), `the fonts: ${faces.join(', ')}`);
     await page.close();
     rmSync(folder, { recursive: true });
 });

@@ -8,9 +8,14 @@ import { NativePage } from './native_page.mjs';
 // with touch events and a coarse pointer beside the mouse, as on a tablet.
 const touchScreen = { 'dom.w3c_touch_events.enabled': 1, 'ui.allPointerCapabilities': 7 };
 
+// How long Firefox may take to start, in ms: on a busy machine it has taken
+// longer than puppeteer's usual half minute.
+const startLimit = 120000;
+
 function launch(preferences = {}) {
     return puppeteer.launch({
         browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: preferences,
+        timeout: startLimit,
     });
 }
 

@@ -18,8 +18,8 @@ const scripts = {
     live_timers: `(${countTimers})();`,
 };
 
-function pageWith(site, names) {
-    const page = readFileSync(join(site, 'index.html'), 'utf8');
+// The page's text with the named test scripts put in first, and page_errors.
+export function withTestScripts(page, names = []) {
     const chosen = ['page_errors', ...names].map(name => {
         if (!scripts[name])
             throw new Error(`no test script is called ${name}`);
@@ -49,7 +49,8 @@ export async function serveSite(site) {
             response.writeHead(404).end();
         } else if (url.pathname === '/' && url.searchParams.has('with')) {
             requests.push(url.pathname);
-            const body = pageWith(site, url.searchParams.get('with').split(',').filter(Boolean));
+            const names = url.searchParams.get('with').split(',').filter(Boolean);
+            const body = withTestScripts(readFileSync(join(site, 'index.html'), 'utf8'), names);
             response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' }).end(body);
         } else {
             answer(request, response);

@@ -8,9 +8,6 @@ const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // WebDriver's codes for the keys the tests press, and for the mouse's buttons.
 const keys = { Tab: '\uE004', Enter: '\uE007', ' ': '\uE00D' };
 const buttons = { left: 0, right: 2 };
-// How long a script may run, in ms: an hour of the fake clock's ticks takes
-// WebKit longer than WebDriver's usual half minute.
-const scriptLimit = 300000;
 // How long the driver has to start listening, in tries a tenth of a second apart.
 const startTries = 100;
 
@@ -54,14 +51,10 @@ class WebKitPage {
         return this.send('POST', '/url', { url: address });
     }
 
-    // Runs the function in the page with the argument, awaiting what it returns.
-    async evaluate(run, argument) {
-        const script = `const done = arguments[1];
-            Promise.resolve((${run})(arguments[0])).then(value => done({ value }), error => done({ error: String(error) }));`;
-        const { value, error } = await this.send('POST', '/execute/async', { script, args: [argument ?? null] });
-        if (error)
-            throw new Error(error);
-        return value;
+    // Runs the function in the page with the argument; WebDriver awaits a
+    // promise it returns.
+    evaluate(run, argument) {
+        return this.send('POST', '/execute/sync', { script: `return (${run})(arguments[0]);`, args: [argument ?? null] });
     }
 
     // The whole list goes in one command, however long it is.
@@ -105,7 +98,10 @@ export async function startWebKit() {
     await untilListening(base);
     const session = await command(base, 'POST', '/session', { capabilities: { alwaysMatch: {
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-        timeouts: { script: scriptLimit },
+        // WebKitWebDriver times a script with one of the page's own timers,
+        // which the page's fake clock would fire and its timer count would
+        // see: scripts here are not timed.
+        timeouts: { script: null },
     } } });
     const send = (method, path, body) => command(base, method, `/session/${session.sessionId}${path}`, body);
     return {
