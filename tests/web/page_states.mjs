@@ -1,6 +1,7 @@
 // Put into the page by the soak: after every pointer event the page has
 // handled (the window hears it last), a record of what the page shows, kept
 // until the soak takes them; and the boxes of the controls the soak aims at.
+// The page is served with fake_clock and page_errors.
 export function recordStates() {
     const byId = id => document.getElementById(id);
     const shown = id => Boolean(byId(id)?.checkVisibility());
@@ -26,7 +27,6 @@ export function recordStates() {
             records.push({ ...window.pageState(), event, target: target.closest?.('[id]')?.id ?? null });
         });
     }
-    window.takeRecords = () => records.splice(0);
     window.controlBoxes = () => {
         const names = [...Array(9)].map((_, i) => `box(${i + 1})`).concat(['Command1', 'Command2', 'Command3', 'again', 'frmAbout', 'Form2']);
         const boxes = {};
@@ -35,5 +35,13 @@ export function recordStates() {
             boxes[name] = { x: Math.round(x), y: Math.round(y), width: Math.floor(width), height: Math.floor(height) };
         }
         return boxes;
+    };
+    // After a batch, in one look: its records, the fake clock moved on by the
+    // step and what the page shows then, the page's errors, and the boxes to
+    // aim the next batch at.
+    window.afterBatch = step => {
+        const taken = records.splice(0);
+        window.fakeClock.runFor(step);
+        return { records: taken, clocked: window.pageState(), errors: window.pageErrors, boxes: window.controlBoxes() };
     };
 }

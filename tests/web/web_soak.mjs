@@ -1,7 +1,8 @@
 // A soak of the web page in one engine (tools/browsers): thousands of random
 // pointer events over the whole page, Play, About, Get Out and Start again
 // among them, and in Chromium taps too, in batches, with the page's clock
-// (a fake one) moved on a random time between batches. After every event the
+// (a fake one) moved on a random time between batches, and one look at the
+// page after each. After every event the
 // page records its board, bars, clock, status line and windows; the soak
 // checks each record against what the game's state says, shifts and wins by
 // the game's own rule (board_rule), and that no error reached the console. In
@@ -181,21 +182,22 @@ const state = {
 let sent = 0;
 let heapAtStart = null;
 try {
+    let boxes = await page.evaluate(() => window.controlBoxes());
     while (sent < eventsIn[engineName]) {
-        const boxes = await page.evaluate(() => window.controlBoxes());
         const gestures = [];
         for (let n = 0; n < batchEvents && sent < eventsIn[engineName]; n += gestures.at(-1).events) {
             gestures.push(gesture(boxes, withTaps, eventsIn[engineName] - sent));
             sent += gestures.at(-1).events;
         }
         await send(page, gestures);
-        for (const record of await page.evaluate(() => window.takeRecords()))
-            follow(state, record);
         const step = below(mostClockStep);
-        await game.runClockFor(step);
+        const after = await page.evaluate(step => window.afterBatch(step), step);
+        for (const record of after.records)
+            follow(state, record);
         state.now += step;
-        follow(state, { ...(await page.evaluate(() => window.pageState())), event: 'time', target: `${step} ms` });
-        assertEqual(await page.evaluate(() => window.pageErrors), [], 'errors in the page');
+        follow(state, { ...after.clocked, event: 'time', target: `${step} ms` });
+        assertEqual(after.errors, [], 'errors in the page');
+        boxes = after.boxes;
         if (heap && heapAtStart === null)
             heapAtStart = await heapUsed();
     }
