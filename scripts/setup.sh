@@ -37,10 +37,12 @@ debian_root_packages=(debootstrap rsync)
 # WebAssembly with emscripten (whose tools run on Node.js), writes the pictures
 # as lossless WebP (webp) and cuts the faces down to web fonts (fonttools,
 # which writes WOFF2 with python3-brotli); the web tests and the web benchmark
-# drive the page in Chromium from Node.js, with Playwright installed by npm,
-# which some builds of Node.js carry and Debian packages apart.
+# drive the page from Node.js, with Playwright and puppeteer-core installed by
+# npm, which some builds of Node.js carry and Debian packages apart: the tests
+# in Chromium, in Firefox, which speaks WebDriver BiDi itself, and in WebKitGTK's
+# MiniBrowser through its WebDriver (webkit2gtk-driver), on Xvfb.
 web_packages=(cmake make emscripten nodejs webp fonttools python3-brotli)
-web_test_packages=("${web_packages[@]}" chromium)
+web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver)
 command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)

@@ -1,5 +1,5 @@
-// What the tests in the browser need beside the page in Chromium
-// (tools/chromium): the values the build hands them, and the windows' facts
+// What the tests in the browsers need beside the page and the engines
+// (tools/browsers): the values the build hands them, and the windows' facts
 // as the Linux build tells them.
 import { execFileSync } from 'node:child_process';
 
@@ -20,4 +20,14 @@ export function required(name) {
     if (!value)
         throw new Error(`${name} is not set: the build sets it (ctest --preset test -L web)`);
     return value;
+}
+
+export function assert(condition, message) {
+    if (!condition)
+        throw new Error(message);
+}
+
+export function assertEqual(actual, expected, what) {
+    assert(JSON.stringify(actual) === JSON.stringify(expected),
+           `${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }

@@ -13,7 +13,8 @@ import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { serveSite, startBrowser, startWithProfile } from '../../tools/chromium/chromium.mjs';
+import { startBrowser, startWithProfile } from '../../tools/browsers/chromium.mjs';
+import { serveSite } from '../../tools/browsers/test_site.mjs';
 import { required } from '../support/browser.mjs';
 import { assert, assertEqual, runChecks } from './checks.mjs';
 

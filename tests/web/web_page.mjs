@@ -1,17 +1,22 @@
-// The web page as a player meets it, in Debian's Chromium driven by
-// Playwright: served on 127.0.0.1 and opened from disk as one file; its
-// pictures against the Linux build's; the mouse, the keys and a finger; the
-// clock under Playwright's own; what screen readers hear; and nothing sent,
-// nothing stored. Each check prints its outcome, and the last line counts them.
-// Usage: node web_page.mjs [WORD]   (only the checks whose names hold the word)
+// The web page as a player meets it, in each of the engines Debian packages
+// (tools/browsers): Chromium, Firefox and WebKitGTK. Served on 127.0.0.1 and
+// opened from disk as one file; its pictures against the Linux build's; the
+// mouse, the keys and a finger; the clock under a fake one; what screen readers
+// hear; and nothing sent, nothing stored. Each check prints its outcome,
+// "skipped: why" where the engine cannot do it, and the last line counts them.
+// Usage: node web_page.mjs ENGINE [WORD]   (only the checks whose names hold the word)
 // The build gives the folders and programs it needs in the environment.
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { countTimers, serveSite, startBrowser } from '../../tools/chromium/chromium.mjs';
-import { required, windowFacts } from '../support/browser.mjs';
+import { startEngine } from '../../tools/browsers/engines.mjs';
+import { serveSite, withTestScripts } from '../../tools/browsers/test_site.mjs';
+import { assert, assertEqual, required, windowFacts } from '../support/browser.mjs';
+import { byId, GamePage } from './game_page.mjs';
 
+const [engineName, word = ''] = process.argv.slice(2);
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
     throw new Error(`no page in ${site}: scripts/web builds it (scripts/test does so before these tests)`);
@@ -23,19 +28,27 @@ const facts = windowFacts(required('QUANDREL_WINDOW_FACTS'));
 // How far one colour channel may stray where the browser blends an edge another way.
 const channelFuzz = 8;
 // Pixels of the main window, outside its texts and buttons, that may differ
-// from the Linux build's, by scale: the rims of the two circles, which the
-// browser anti-aliases its own way, and the corners where a sunken border's
-// two shades meet, which it joins the other way round; at scale 2 also the
-// right and bottom lines of rectangles, which the toolkit draws a device pixel
-// further in. A control one pixel out of place makes thousands more.
-const differingAllowed = { 1: 500, 2: 4000 };
+// from the Linux build's, by engine and scale: the rims of the two circles,
+// which a browser anti-aliases its own way, and the corners where a sunken
+// border's two shades meet, which it joins the other way round; at scale 2
+// also the right and bottom lines of rectangles, which the toolkit draws a
+// device pixel further in. A control one pixel out of place makes thousands
+// more. Firefox at scale 2 draws every line of the board's and the tiles'
+// rectangles a device pixel off, on all four sides (7,077 pixels measured).
+const differingAllowed = {
+    chromium: { 1: 500, 2: 4000 },
+    firefox: { 1: 500, 2: 7500 },
+    webkit: { 1: 500 },
+};
+// The window, centred, stands half a pixel down in a viewport 600 high,
+// which Firefox keeps at scale 2, where its screenshots start on a whole CSS
+// pixel: one pixel more, and the window stands on a whole pixel everywhere.
+const pixelViewport = { width: 800, height: 601 };
 // One pixel's rounding either way when a picture window is centred.
 const centringSlack = 1;
 
 const hour = 60 * 60 * 1000;
 const second = 1000;
-
-const byId = id => `[id="${id}"]`;
 
 // What the game's own rule says (board_rule), so that no rule is written here again.
 function rule(...args) {
@@ -46,116 +59,6 @@ function fact(name) {
     if (!facts.has(name))
         throw new Error(`window_facts tells nothing of ${name}`);
     return facts.get(name);
-}
-
-function assert(condition, message) {
-    if (!condition)
-        throw new Error(message);
-}
-
-function assertEqual(actual, expected, what) {
-    assert(JSON.stringify(actual) === JSON.stringify(expected),
-           `${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
-
-// --- The page as a player sees it ------------------------------------------
-
-class GamePage {
-    constructor(page) {
-        this.page = page;
-    }
-
-    async open(address) {
-        await this.page.goto(address);
-        await this.page.locator(byId('Form1')).waitFor();
-        await this.page.locator('#loading').waitFor({ state: 'hidden' });
-        await this.page.evaluate(() => document.fonts.ready);
-    }
-
-    control(name) {
-        return this.page.locator(byId(name));
-    }
-
-    tile(i) {
-        return this.control(`box(${i})`);
-    }
-
-    async play() {
-        await this.control('Command1').click();
-    }
-
-    // Plays until the deal is more than the given clicks from a win, so that
-    // a check's own clicks cannot end the game by chance.
-    async playFartherThan(clicks) {
-        for (let deal = 0; deal < 100; ++deal) {
-            await this.play();
-            if ((await this.shortestWin()).length > clicks)
-                return;
-        }
-        throw new Error(`a hundred deals were all within ${clicks} clicks of a win`);
-    }
-
-    // The game's own solver's shortest clicks to a win, as "row 2", "column 1"...
-    async shortestWin() {
-        return rule('solve', await this.board()).split('\n');
-    }
-
-    // The board as "123/231/312", top row first, the pictures numbered as the
-    // hidden picture boxes gambar(1) to gambar(3) hold them.
-    async board() {
-        return this.page.evaluate(() => {
-            const number = {};
-            for (let k = 1; k <= 3; ++k)
-                number[document.querySelector(`[id="gambar(${k})"]`).alt] = k;
-            const cells = [];
-            for (let i = 1; i <= 9; ++i)
-                cells.push(number[document.querySelector(`[id="box(${i})"]`).getAttribute('aria-description')] ?? 0);
-            return [cells.slice(0, 3), cells.slice(3, 6), cells.slice(6)].map(row => row.join('')).join('/');
-        });
-    }
-
-    async shownBars() {
-        return this.page.evaluate(() => [...document.querySelectorAll('[id^="blok"]')]
-            .filter(bar => bar.checkVisibility()).map(bar => bar.id).sort());
-    }
-
-    async mode() {
-        const bars = await this.shownBars();
-        assertEqual(bars.length, 1, 'bars shown');
-        return bars[0].startsWith('blokh') ? 'row' : 'column';
-    }
-
-    // The first tile of row or column p.
-    tileOfLine(mode, p) {
-        return this.tile(rule('tile', mode, `${p}`));
-    }
-
-    // One left click that shifts row or column p, switching modes first where needed.
-    async shift(mode, p) {
-        const tile = this.tileOfLine(mode, p);
-        await tile.hover();
-        if (await this.mode() !== mode)
-            await tile.click({ button: 'right' });
-        await tile.click();
-    }
-
-    async text(name) {
-        return this.control(name).textContent();
-    }
-
-    // The main window as the screen shows it, at its client size from its
-    // top-left corner, which the browser draws at a whole pixel.
-    async mainWindow(clip = {}) {
-        const { x, y } = await this.box(this.control('Form1'));
-        const [width, height] = fact('client_size').split(' ').map(Number);
-        return this.page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width, height, ...clip } });
-    }
-
-    async box(locator) {
-        const box = await locator.boundingBox();
-        assert(box, 'the element is not shown');
-        return box;
-    }
 }
 
 // The window stands in front of the main window, its middle on the main window's.
@@ -172,8 +75,17 @@ async function overMain(game, window) {
                                                  [x + width / 2, y + height / 2]);
         const covered = x >= shown.x && x + width <= shown.x + shown.width && y >= shown.y && y + height <= shown.y + shown.height;
         if (covered)
-            assertEqual(inFront, await window.getAttribute('id'), `the window in front of ${name}`);
+            assertEqual(`[id="${inFront}"]`, window, `the window in front of ${name}`);
     }
+}
+
+// The main window as the screen shows it, at its client size from its
+// top-left corner, which the browser draws at a whole pixel where the
+// viewport's height leaves a whole pixel above it (pixelViewport).
+async function mainWindow(game, clip = {}) {
+    const { x, y } = await game.box(game.control('Form1'));
+    const [width, height] = fact('client_size').split(' ').map(Number);
+    return game.page.screenshot({ x: Math.round(x), y: Math.round(y), width, height, ...clip });
 }
 
 // --- Pixels -------------------------------------------------------------------
@@ -221,139 +133,143 @@ function textBoxes() {
 // --- The checks ---------------------------------------------------------------
 
 const checks = [];
-function check(name, run) {
-    checks.push({ name, run });
+// A check that needs what the engine cannot give (its `cannot`) is skipped there, saying why.
+function check(name, run, { needs = [] } = {}) {
+    checks.push({ name, run, needs });
 }
 
-const { server, address, requests } = await serveSite(site);
-const browser = await startBrowser();
+const site_ = await serveSite(site);
+const { address, requests } = site_;
+const engine = await startEngine(engineName);
 
-// A page in a fresh context of its own, with the game opened, served or from disk.
-async function openGame(options = {}, { before, from = address } = {}) {
-    const context = await browser.newContext({ viewport: { width: 800, height: 600 }, ...options });
-    const page = await context.newPage();
-    page.setDefaultTimeout(10 * second);
-    if (before)
-        await before(page);
-    const game = new GamePage(page);
+// A page of its own, 800 × 600 unless told, with the game opened: served, with
+// the named test scripts put in, or from the address given.
+async function openGame({ scripts = [], from = site_.pageWith(...scripts), ...view } = {}) {
+    const page = await engine.newPage({ width: 800, height: 600, ...view });
+    const game = new GamePage(page, rule);
     await game.open(from);
-    return { context, page, game };
+    return { page, game };
+}
+
+// The page's errors, which every served page records (page_errors): none.
+async function noErrors(page) {
+    assertEqual(await page.evaluate(() => window.pageErrors), [], 'errors in the page');
 }
 
 for (const scale of [1, 2]) {
     check(`the main window at scale ${scale} is the Linux build's but for its texts and buttons`, async () => {
-        const { context, page, game } = await openGame({ deviceScaleFactor: scale });
-        const shot = await game.mainWindow();
+        const { page, game } = await openGame({ scale, ...pixelViewport });
+        const shot = await mainWindow(game);
         const linux = readFileSync(join(reference, scale === 1 ? 'form1_at_start.png' : 'form1_at_start@2x.png'));
         const result = await differingPixels(page, shot, linux, textBoxes(), scale);
-        await context.close();
+        await page.close();
         assert(!result.size, `the page's main window is ${result.size}`);
         console.log(`    ${result.differing} pixels differ from the Linux build's outside the texts and buttons`);
-        assert(result.differing <= differingAllowed[scale], `${result.differing} pixels differ`);
-    });
+        assert(result.differing <= differingAllowed[engineName][scale], `${result.differing} pixels differ`);
+    }, { needs: scale === 1 ? [] : ['scale'] });
 }
 
 check('the page is titled, has its icon, loads nothing after it has loaded and stores nothing', async () => {
-    // Without its worker, whose keeping of the game's files web_app.mjs checks.
-    const { context, page, game } = await openGame({ serviceWorkers: 'block' });
-    assertEqual(await page.title(), programName, 'the title');
-    assert(await page.locator('link[rel="icon"]').getAttribute('href'), 'the page has no icon');
+    const { page, game } = await openGame();
+    assertEqual(await page.evaluate(() => document.title), programName, 'the title');
+    assert(await page.evaluate(() => document.querySelector('link[rel="icon"]')?.getAttribute('href')), 'the page has no icon');
     const loaded = requests.length;
     await game.play();
-    await game.tile(5).hover();
-    await game.tile(5).click();
-    await game.control('Command2').click();
-    await game.control('frmAbout').click();
-    await game.control('Command3').click();
-    await page.locator('#again').click();
+    await game.hover(game.tile(5));
+    await game.click(game.tile(5));
+    await game.click(game.control('Command2'));
+    await game.click(game.control('frmAbout'));
+    await game.click(game.control('Command3'));
+    await game.click('#again');
     await game.play();
+    // What reaches the server: some engines report a picture their cache
+    // answered as a request of their own.
     assertEqual(requests.slice(loaded), [], 'requests after loading');
-    assertEqual(await context.cookies(), [], 'cookies');
-    const stored = await page.evaluate(async () =>
-        [localStorage.length, sessionStorage.length, (await indexedDB.databases()).length, (await caches.keys()).length]);
-    assertEqual(stored, [0, 0, 0, 0], 'local, session, database and cache entries');
-    await context.close();
+    const stored = await page.evaluate(async () => [document.cookie.length, localStorage.length, sessionStorage.length,
+                                                    (await indexedDB.databases()).length, (await caches.keys()).length]);
+    assertEqual(stored, [0, 0, 0, 0, 0], 'cookie, local, session, database and cache entries');
+    await noErrors(page);
+    await page.close();
 });
 
 // The page is written with the main window, so it shows as soon as the page does.
 check('the main window shows with the page, while its program is still on its way', async () => {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    let hold;
-    const held = new Promise(resolve => { hold = resolve; });
-    await page.route('**/quandrel.wasm', route => hold(route));
-    await page.goto(address);
-    const program = await held;
-    await page.locator(`${byId('Form1')} > img.background`).evaluate(image => image.decode());
-    assert(await page.locator(byId('Form1')).isVisible(), 'no main window before the program');
-    assertEqual(await page.locator(byId('statuslbl')).textContent(), `Welcome to ${programName}`, 'the status line');
-    assert(await page.locator('#loading').isVisible(), 'no line says the game is loading');
-    await program.continue();
-    await page.locator('#loading').waitFor({ state: 'hidden' });
-    await page.locator(byId('Command1')).click();
-    assertEqual(await page.locator(byId('statuslbl')).textContent(), 'Crack it !!!', 'the status line after Play');
-    await context.close();
+    const page = await engine.newPage({ width: 800, height: 600 });
+    const game = new GamePage(page, rule);
+    const held = site_.hold('/quandrel.wasm');
+    await page.goto(site_.pageWith());
+    const letThrough = await held;
+    await page.evaluate(selector => document.querySelector(selector).decode().then(() => true),
+                        `${byId('Form1')} > img.background`);
+    assert(await game.shown(byId('Form1')), 'no main window before the program');
+    assertEqual(await game.text('statuslbl'), `Welcome to ${programName}`, 'the status line');
+    assert(await game.shown('#loading'), 'no line says the game is loading');
+    letThrough();
+    await game.waitFor('#loading', 'hidden');
+    await game.play();
+    assertEqual(await game.text('statuslbl'), 'Crack it !!!', 'the status line after Play');
+    await page.close();
 });
 
 check('the bar follows the pointer over rows and columns', async () => {
-    const { context, page, game } = await openGame();
+    const { page, game } = await openGame();
     await game.play();
     assertEqual(await game.shownBars(), ['blokh(1)'], 'after Play');
     for (const mode of ['row', 'column']) {
         for (let p = 1; p <= 3; ++p) {
             const bar = `${mode === 'row' ? 'blokh' : 'blokv'}(${p})`;
-            await game.tileOfLine(mode, p).hover();
+            await game.hover(game.tileOfLine(mode, p));
             assertEqual(await game.shownBars(), [bar], `over line ${p} in ${mode} mode`);
             const [x, y] = fact(bar).split(' ').map(Number);
             const { x: left, y: top } = await game.box(game.control('Form1'));
-            const shot = await page.screenshot({ clip: { x: Math.round(left) + x, y: Math.round(top) + y, width: 1, height: 1 } });
+            const pixel = await page.screenshot({ x: Math.round(left) + x, y: Math.round(top) + y, width: 1, height: 1 });
             const colour = await page.evaluate(async png => {
                 const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
                 const context = new OffscreenCanvas(1, 1).getContext('2d');
                 context.drawImage(image, 0, 0);
                 const [r, g, b] = context.getImageData(0, 0, 1, 1).data;
                 return '#' + [r, g, b].map(c => c.toString(16).padStart(2, '0')).join('').toUpperCase();
-            }, shot.toString('base64'));
+            }, pixel.toString('base64'));
             assertEqual(colour, fact('selection_bar'), `the colour where ${bar} shows`);
         }
-        await game.tile(1).click({ button: 'right' });
+        await game.click(game.tile(1), { button: 'right' });
     }
-    await context.close();
+    await page.close();
 });
 
 check('a right click switches rows and columns and opens no menu', async () => {
-    const { context, page, game } = await openGame();
+    const { page, game } = await openGame();
     await page.evaluate(() => {
         window.menusLetThrough = 0;
         addEventListener('contextmenu', event => { window.menusLetThrough += !event.defaultPrevented; });
     });
     await game.play();
-    await game.tile(5).hover();
-    await game.tile(5).click({ button: 'right' });
+    await game.hover(game.tile(5));
+    await game.click(game.tile(5), { button: 'right' });
     assertEqual(await game.shownBars(), ['blokv(2)'], 'after a right click over the middle tile');
-    await game.tile(5).click({ button: 'right' });
+    await game.click(game.tile(5), { button: 'right' });
     assertEqual(await game.shownBars(), ['blokh(2)'], 'after a second one');
     assertEqual(await page.evaluate(() => window.menusLetThrough), 0, 'context menus let through');
-    await context.close();
+    await page.close();
 });
 
 check('a left click shifts the selected row one place right, and every press counts', async () => {
-    const { context, game } = await openGame();
+    const { page, game } = await openGame();
     await game.playFartherThan(3);
     const before = await game.board();
     // A row whose shift changes the board, so that the click shows.
     const row = rule('moving_row', before);
-    await game.tileOfLine('row', row).hover();
-    await game.tileOfLine('row', row).click();
+    await game.hover(game.tileOfLine('row', row));
+    await game.click(game.tileOfLine('row', row));
     assertEqual(await game.board(), rule('shift', 'row', row, before), `the board after one left click on row ${row}`);
     // A double click is two presses: the row goes round twice more, back where it started.
-    await game.tileOfLine('row', row).dblclick();
+    await game.click(game.tileOfLine('row', row), { times: 2 });
     assertEqual(await game.board(), before, 'the board after three shifts of one row');
-    await context.close();
+    await page.close();
 });
 
 check("a whole game, played by the solver's shortest clicks, opens the win window over the main window", async () => {
-    const { context, page, game } = await openGame({}, { before: page => page.clock.install() });
+    const { page, game } = await openGame({ scripts: ['fake_clock'] });
     await game.play();
     const moves = await game.shortestWin();
     for (const move of moves) {
@@ -361,101 +277,105 @@ check("a whole game, played by the solver's shortest clicks, opens the win windo
         await game.shift(mode, Number(p));
     }
     const win = game.control('Form2');
-    await win.waitFor();
+    await game.waitFor(win);
     await overMain(game, win);
-    await win.click();
-    await win.waitFor({ state: 'detached' });
+    await game.click(win);
+    await game.waitFor(win, 'detached');
     const [board, clock] = [await game.board(), await game.text('timelbl')];
-    await game.tile(5).click();
-    await page.clock.runFor(5 * second);
+    await game.click(game.tile(5));
+    await game.runClockFor(5 * second);
     assertEqual([await game.board(), await game.text('timelbl')], [board, clock], 'the board and clock after the win');
     console.log(`    won in ${moves.length} clicks: ${moves.join(', ')}`);
-    await context.close();
+    await noErrors(page);
+    await page.close();
 });
 
 check('About opens one window over the main window, which a click closes', async () => {
-    const { context, page, game } = await openGame();
+    const { page, game } = await openGame();
     // The About window covers its button, as on the desktop: the keyboard presses it again.
-    await game.control('Command2').click();
-    await game.control('Command2').press('Enter');
-    assertEqual(await page.locator('.picture-window').count(), 1, 'About windows after two presses');
+    await game.click(game.control('Command2'));
+    await game.pressOn(game.control('Command2'), 'Enter');
+    assertEqual(await page.evaluate(() => document.querySelectorAll('.picture-window').length), 1,
+                'About windows after two presses');
     const about = game.control('frmAbout');
     await overMain(game, about);
-    await about.click();
-    await about.waitFor({ state: 'detached' });
-    await context.close();
+    await game.click(about);
+    await game.waitFor(about, 'detached');
+    await page.close();
 });
 
 check('Get Out ends the game, and the page offers to start again from the beginning', async () => {
-    const { context, page, game } = await openGame();
-    const atStart = await game.mainWindow();
+    const { page, game } = await openGame();
+    const atStart = await mainWindow(game);
     await game.play();
-    await game.control('Command2').click();
-    await game.control('Command3').press('Enter');
-    await page.locator('#ended').waitFor();
-    assert(!(await game.control('Form1').isVisible()), 'the main window is still shown');
-    assert(!(await game.control('frmAbout').isVisible()), 'the About window is still shown');
-    await page.locator('#again').click();
-    await page.locator('#ended').waitFor({ state: 'hidden' });
-    assert((await game.mainWindow()).equals(atStart), 'the game did not start afresh');
-    await context.close();
+    await game.click(game.control('Command2'));
+    await game.pressOn(game.control('Command3'), 'Enter');
+    await game.waitFor('#ended');
+    assert(!(await game.shown(game.control('Form1'))), 'the main window is still shown');
+    assert(!(await game.shown(game.control('frmAbout'))), 'the About window is still shown');
+    await game.click('#again');
+    await game.waitFor('#ended', 'hidden');
+    assert((await mainWindow(game)).equals(atStart), 'the game did not start afresh');
+    await page.close();
 });
 
-check('Tab moves the focus as on the desktop; Enter, Space and the access keys press buttons', async () => {
-    const { context, page, game } = await openGame();
+check('Tab moves the focus as on the desktop; Enter and Space press buttons', async () => {
+    const { page, game } = await openGame();
     const focused = () => page.evaluate(() => document.activeElement.id);
     assertEqual(await focused(), 'Picture1', 'the focus on opening');
     const order = [];
     for (let n = 0; n < 12; ++n) {
-        await page.keyboard.press('Tab');
+        await page.press('Tab');
         order.push(await focused());
     }
     const expected = [...Array(9)].map((_, i) => `box(${i + 1})`).concat(['Command1', 'Command2', 'Command3']);
     assertEqual(order, expected, 'the focus order');
-    await game.control('Command2').focus();
-    await page.keyboard.press('Enter');
-    await game.control('frmAbout').click();
-    await game.control('Command1').focus();
-    await page.keyboard.press('Space');
-    await page.locator(byId('blokh(1)')).waitFor();
-    // Chromium answers an access key on the character typed with Alt held,
-    // which Playwright's keyboard leaves out: it is sent as the system sends it.
-    const key = await game.control('Command2').getAttribute('accesskey');
-    const keyboard = await context.newCDPSession(page);
+    await game.pressOn(game.control('Command2'), 'Enter');
+    await game.click(game.control('frmAbout'));
+    await game.pressOn(game.control('Command1'), ' ');
+    await game.waitFor(byId('blokh(1)'));
+    await page.close();
+});
+
+// Chromium answers an access key on the character typed with Alt held, which
+// Playwright's keyboard leaves out: it is sent as the system sends it. Each
+// engine has modifiers of its own for access keys.
+check('the access keys press buttons', async () => {
+    const { page, game } = await openGame();
+    const key = await game.attribute('Command2', 'accesskey');
+    const keyboard = await page.context.newCDPSession(page.native);
     const alt = 1;
     await keyboard.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', modifiers: alt, key });
     await keyboard.send('Input.dispatchKeyEvent', { type: 'char', modifiers: alt, key, text: key, unmodifiedText: key });
     await keyboard.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers: alt, key });
-    await game.control('frmAbout').waitFor();
-    await context.close();
-});
+    await game.waitFor(game.control('frmAbout'));
+    await page.close();
+}, { needs: ['devtools'] });
 
 check('a tap shifts and a long press switches rows and columns; the game neither scrolls nor zooms', async () => {
-    const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-    const { context, page, game } = await openGame(phone, { before: page => page.clock.install() });
-    assert(await page.locator('#help').isVisible(), 'the help line is not shown under a finger');
-    assertEqual(await page.locator('#game').evaluate(element => getComputedStyle(element).touchAction), 'none',
+    const { page, game } = await openGame({ width: 390, height: 844, scale: 3, touch: true, scripts: ['fake_clock'] });
+    assert(await game.shown('#help'), 'the help line is not shown under a finger');
+    assertEqual(await page.evaluate(() => getComputedStyle(document.getElementById('game')).touchAction), 'none',
                 "the game's touch action");
     await game.playFartherThan(1);
     const before = await game.board();
-    const middle = await game.box(game.tile(5));
-    await page.touchscreen.tap(middle.x + middle.width / 2, middle.y + middle.height / 2);
+    const [x, y] = await game.middle(game.tile(5));
+    await page.tap(x, y);
     const tapped = rule('shift', 'row', '2', before);
     assertEqual(await game.board(), tapped, 'the board after a tap on the middle tile');
-    const touch = await context.newCDPSession(page);
-    const at = [{ x: middle.x + middle.width / 2, y: middle.y + middle.height / 2 }];
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
-    await page.clock.runFor(second);
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.touchDown(x, y);
+    await game.runClockFor(second);
+    await page.touchUp();
     assertEqual(await game.shownBars(), ['blokv(2)'], 'after a long press on the middle tile');
     assertEqual(await game.board(), tapped, 'the board after a long press');
-    await context.close();
-});
+    await noErrors(page);
+    await page.close();
+}, { needs: ['touch'] });
 
 check("the clock ticks each second, taunts each hour, and a hidden tab's missed seconds all arrive", async () => {
-    const { context, page, game } = await openGame({}, { before: page => page.clock.install() });
+    const { page, game } = await openGame({ scripts: ['fake_clock'] });
     const atStart = await game.text('timelbl');
-    await page.clock.runFor(10 * second);
+    await game.runClockFor(10 * second);
     assertEqual(await game.text('timelbl'), atStart, 'the clock ten seconds before Play');
     await game.play();
     await page.evaluate(() => {
@@ -463,27 +383,28 @@ check("the clock ticks each second, taunts each hour, and a hidden tab's missed 
         new MutationObserver(changes => { window.statusWrites += changes.length; })
             .observe(document.querySelector('[id="statuslbl"]'), { childList: true });
     });
-    await page.clock.runFor(second);
+    await game.runClockFor(second);
     assertEqual(await game.text('timelbl'), '00:00:01', 'the clock a second into the game');
     const urging = await game.text('statuslbl');
-    await page.clock.runFor(hour - 2 * second);
+    await game.runClockFor(hour - 2 * second);
     assertEqual([await game.text('timelbl'), await game.text('statuslbl')], ['00:59:59', urging],
                 'a second before the hour');
-    await page.clock.runFor(second);
+    await game.runClockFor(second);
     assertEqual(await game.text('timelbl'), '01:00:00', 'the clock on the hour');
     assertEqual(await page.evaluate(() => window.statusWrites), 1, 'taunts shown on the hour');
     // A hidden tab's timer comes late, at most once, after the time it missed.
-    await page.clock.fastForward(2 * hour + 5 * second);
+    await game.jumpClockBy(2 * hour + 5 * second);
     assertEqual(await game.text('timelbl'), '03:00:05', 'the clock once the late tick has come');
     assertEqual(await page.evaluate(() => window.statusWrites), 3, 'taunts shown by then');
-    await context.close();
+    await noErrors(page);
+    await page.close();
 });
 
 check('screen readers hear the controls by their desktop names, the status line as it changes, and the tiles', async () => {
-    const { context, page, game } = await openGame();
+    const { page, game } = await openGame();
     await game.play();
-    await game.tile(6).hover();
-    const accessibility = await context.newCDPSession(page);
+    await game.hover(game.tile(6));
+    const accessibility = await page.context.newCDPSession(page.native);
     const { nodes } = await accessibility.send('Accessibility.getFullAXTree');
     const named = role => nodes.filter(node => node.role?.value === role).map(node => node.name?.value);
     const describedAs = name => nodes.find(node => node.name?.value === name)?.description?.value;
@@ -500,54 +421,67 @@ check('screen readers hear the controls by their desktop names, the status line 
     }
     const selected = describedAs(fact('spoken(Picture1)'));
     assert(selected && selected.includes('2'), `the board says "${selected}" with row 2 selected`);
-    const live = await game.control('statuslbl').getAttribute('role');
-    assertEqual(live, 'status', "the status line's role");
-    await context.close();
-});
+    assertEqual(await game.attribute('statuslbl', 'role'), 'status', "the status line's role");
+    await page.close();
+}, { needs: ['devtools'] });
 
 check('no timer runs before Play, and one once the clock runs', async () => {
-    const { context, page, game } = await openGame({}, { before: page => page.addInitScript(countTimers) });
+    const { page, game } = await openGame({ scripts: ['live_timers'] });
     assertEqual(await page.evaluate(() => window.liveTimers()), 0, 'timers before Play');
     await game.play();
     assertEqual(await page.evaluate(() => window.liveTimers()), 1, 'timers in a game');
-    await context.close();
+    await page.close();
 });
 
 check('a browser without WebAssembly, and a program that fails to arrive, get a sentence', async () => {
-    for (const [what, spoil] of [
-        ['without WebAssembly', page => page.addInitScript(() => { delete window.WebAssembly; })],
-        ['without its program', page => page.route('**/quandrel.wasm', route => route.abort())],
+    const program = '/quandrel.wasm';
+    for (const [what, address, sentence] of [
+        ['without WebAssembly', site_.pageWith('no_webassembly'), 'WebAssembly'],
+        ['without its program', site_.pageWith(), 'could not be loaded'],
     ]) {
-        const context = await browser.newContext();
-        const page = await context.newPage();
-        await spoil(page);
+        if (what === 'without its program')
+            site_.refuse(program);
+        const page = await engine.newPage({ width: 800, height: 600 });
+        const game = new GamePage(page, rule);
         await page.goto(address);
-        await page.locator('#loading').filter({ hasText: /WebAssembly|could not be loaded/ }).waitFor();
-        assert(!(await page.locator(byId('Form1')).isVisible()), `a main window shown ${what}`);
-        await context.close();
+        await game.until(`a sentence ${what}`, async () => (await game.text('loading')).includes(sentence));
+        assert(!(await game.shown(byId('Form1'))), `a main window shown ${what}`);
+        site_.allow(program);
+        await page.close();
     }
 });
 
+// Alone in a folder, the page would miss whatever it asked for beyond itself,
+// which the page's error record (page_errors) names; no engine records what a
+// page loads from disk among its resource timings.
 check('the single page plays from disk, asking for nothing beyond itself', async () => {
-    const file = pathToFileURL(join(site, 'quandrel.html')).href;
-    const asked = [];
-    const { context, game } = await openGame({}, {
-        from: file,
-        before: page => page.on('request', request => asked.push(request.url())),
-    });
+    const folder = mkdtempSync(join(tmpdir(), 'quandrel-page-'));
+    writeFileSync(join(folder, 'quandrel.html'), withTestScripts(readFileSync(join(site, 'quandrel.html'), 'utf8')));
+    const file = pathToFileURL(join(folder, 'quandrel.html')).href;
+    const { page, game } = await openGame({ from: file });
     await game.play();
-    await game.tile(1).hover();
-    await game.tile(1).click();
+    await game.hover(game.tile(1));
+    await game.click(game.tile(1));
     const { width } = await game.box(game.control('Form1'));
     assertEqual(`${width}`, fact('client_size').split(' ')[0], "the main window's width");
-    assertEqual(asked.filter(url => !url.startsWith('data:') && url !== file), [], 'requests beyond the page');
-    await context.close();
+    await noErrors(page);
+    const faces = await page.evaluate(() => [...document.fonts].map(face => `${face.family} ${face.status}`));
+    assert(faces.length && faces.every(face => !face.endsWith(' error')), `the fonts: ${faces.join(', ')}`);
+    await page.close();
+    rmSync(folder, { recursive: true });
 });
 
 // Given a word, only the checks whose names hold it run.
-const chosen = checks.filter(({ name }) => name.includes(process.argv[2] ?? ''));
+const chosen = checks.filter(({ name }) => name.includes(word));
 let failed = 0;
-for (const { name, run } of chosen) {
+let skipped = 0;
+for (const { name, run, needs } of chosen) {
+    const cannot = needs.map(need => engine.cannot[need]).find(Boolean);
+    if (cannot) {
+        ++skipped;
+        console.log(`skipped - ${name}: ${cannot}`);
+        continue;
+    }
     try {
         await run();
         console.log(`ok - ${name}`);
@@ -556,7 +490,7 @@ for (const { name, run } of chosen) {
         console.log(`FAILED - ${name}: ${error.message.split('\n')[0]}`);
     }
 }
-await browser.close();
-server.close();
-console.log(`${chosen.length - failed} passed, ${failed} failed`);
+await engine.close();
+site_.server.close();
+console.log(`${engineName}: ${chosen.length - failed - skipped} passed, ${skipped} skipped, ${failed} failed`);
 process.exitCode = failed ? 1 : 0;

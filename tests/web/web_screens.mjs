@@ -7,7 +7,8 @@
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { serveSite, startBrowser } from '../../tools/chromium/chromium.mjs';
+import { startBrowser } from '../../tools/browsers/chromium.mjs';
+import { serveSite } from '../../tools/browsers/test_site.mjs';
 import { required } from '../support/browser.mjs';
 import { assert, assertEqual, rule, runChecks } from './checks.mjs';
 

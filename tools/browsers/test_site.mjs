@@ -1,0 +1,76 @@
+// The built site as the web tests and the web benchmark serve it, on
+// 127.0.0.1 through the page's own server (web/serve.mjs), with what a test
+// needs in every browser alike: each path asked for, in order; a file held
+// back or refused; and test-only scripts put into the page before its own,
+// named in the address (?with=fake_clock,live_timers). The built page itself
+// never carries them.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { addressOf, serve } from '../../web/serve.mjs';
+import { countTimers } from './timers.mjs';
+
+const injected = name => readFileSync(new URL(`injected/${name}.js`, import.meta.url), 'utf8');
+// Every page records its errors and keeps no service worker, which would answer
+// the browser's later pages from its cache, past this server (web_app.mjs
+// tests the worker); the rest only where the address asks.
+const scripts = {
+    page_errors: injected('page_errors'),
+    fake_clock: injected('fake_clock'),
+    no_webassembly: injected('no_webassembly'),
+    no_worker: injected('no_worker'),
+    live_timers: `(${countTimers})();`,
+};
+
+// The page's text with the named test scripts put in first, and page_errors and no_worker.
+export function withTestScripts(page, names = []) {
+    const chosen = ['page_errors', 'no_worker', ...names].map(name => {
+        if (!scripts[name])
+            throw new Error(`no test script is called ${name}`);
+        return scripts[name];
+    });
+    return page.replace('<head>', `<head>\n<script>\n${chosen.join('\n')}\n</script>`);
+}
+
+// Serves the site; resolves once it listens.
+export async function serveSite(site) {
+    const requests = [];
+    const refused = new Set();
+    const held = new Map();
+    const server = await serve(site, { onRequest: path => requests.push(path) });
+    // The page's server answers everything it is not told otherwise.
+    const [answer] = server.listeners('request');
+    server.removeAllListeners('request');
+    server.on('request', async (request, response) => {
+        const url = new URL(request.url, 'http://localhost');
+        if (held.has(url.pathname)) {
+            const wait = held.get(url.pathname);
+            held.delete(url.pathname);
+            await wait();
+        }
+        if (refused.has(url.pathname)) {
+            requests.push(url.pathname);
+            response.writeHead(404).end();
+        } else if (url.pathname === '/' && url.searchParams.has('with')) {
+            requests.push(url.pathname);
+            const names = url.searchParams.get('with').split(',').filter(Boolean);
+            const body = withTestScripts(readFileSync(join(site, 'index.html'), 'utf8'), names);
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' }).end(body);
+        } else {
+            answer(request, response);
+        }
+    });
+    const address = addressOf(server);
+    return {
+        server,
+        address,
+        requests,
+        // The page's address with the named test scripts put in.
+        pageWith: (...names) => `${address}?with=${['', ...names].join(',')}`,
+        // Answers the path with 404 until allowed again.
+        refuse: path => refused.add(path),
+        allow: path => refused.delete(path),
+        // The next request for the path waits: resolves, once it has come, to
+        // the function that lets it through.
+        hold: path => new Promise(arrived => held.set(path, () => new Promise(letThrough => arrived(letThrough)))),
+    };
+}

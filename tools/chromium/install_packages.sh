@@ -1,9 +1,0 @@
-#!/bin/sh
-# Installs Playwright, which the web tests and the web benchmark drive Chromium
-# with, from the lock file into node_modules beside it, again only when the lock
-# file has changed.
-set -eu
-cd "$(dirname "$0")"
-cmp -s package-lock.json node_modules/.installed-from-lock 2>/dev/null && exit 0
-npm ci --no-audit --no-fund
-cp package-lock.json node_modules/.installed-from-lock
