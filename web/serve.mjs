@@ -25,6 +25,13 @@ const types = {
 };
 // Pictures and fonts are compressed already.
 const compressed = new Set(['.html', '.js', '.wasm', '.svg', '.txt', '.webmanifest']);
+// The page shows its pictures again and again, on every tile and window: kept
+// for a while, they are not asked for again each time, which a browser that
+// revalidates what it may not keep (WebKit) would do. The rest is asked for
+// afresh on each visit, so that a new build is seen at once.
+const pictureLifetime = 'max-age=3600';
+const kept = new Set(['.webp', '.png', '.svg', '.woff2']);
+const cacheControl = file => (kept.has(extname(file)) ? pictureLifetime : 'no-cache');
 
 // Starts serving the folder; resolves to the server once it listens.
 // Each request's path is handed to onRequest, if given.
@@ -46,10 +53,10 @@ export function serve(folder, { port = 0, onRequest = () => {} } = {}) {
         }
         const etag = `"${createHash('sha256').update(body).digest('base64url')}"`;
         if (request.headers['if-none-match'] === etag) {
-            response.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' }).end();
+            response.writeHead(304, { ETag: etag, 'Cache-Control': cacheControl(file) }).end();
             return;
         }
-        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache', ETag: etag };
+        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': cacheControl(file), ETag: etag };
         if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             body = gzipSync(body, { level: 9 });
             headers['Content-Encoding'] = 'gzip';
