@@ -31,3 +31,36 @@ export function assertEqual(actual, expected, what) {
     assert(JSON.stringify(actual) === JSON.stringify(expected),
            `${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
+
+// What the game's own rule says (board_rule), so that no rule is written in a
+// test again.
+export function askBoardRule(boardRule, ...args) {
+    return execFileSync(boardRule, args, { encoding: 'utf8' }).trim();
+}
+
+// Runs the checks whose names hold the word, in order, and prints each one's
+// outcome: "skipped" and why where the engine cannot do what a check needs
+// (its `needs`, looked up in `cannot`). The last line counts them, after the
+// label; the exit code tells whether any failed.
+export async function runChecks(checks, { word = '', cannot = {}, label = '' } = {}) {
+    const chosen = checks.filter(({ name }) => name.includes(word));
+    let failed = 0;
+    let skipped = 0;
+    for (const { name, run, needs = [] } of chosen) {
+        const why = needs.map(need => cannot[need]).find(Boolean);
+        if (why) {
+            ++skipped;
+            console.log(`skipped - ${name}: ${why}`);
+            continue;
+        }
+        try {
+            await run();
+            console.log(`ok - ${name}`);
+        } catch (error) {
+            ++failed;
+            console.log(`FAILED - ${name}: ${error.message.split('\n')[0]}`);
+        }
+    }
+    console.log(`${label}${chosen.length - failed - skipped} passed, ${skipped} skipped, ${failed} failed`);
+    process.exitCode = failed ? 1 : 0;
+}

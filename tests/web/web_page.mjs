@@ -6,14 +6,13 @@
 // "skipped: why" where the engine cannot do it, and the last line counts them.
 // Usage: node web_page.mjs ENGINE [WORD]   (only the checks whose names hold the word)
 // The build gives the folders and programs it needs in the environment.
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { startEngine } from '../../tools/browsers/engines.mjs';
 import { serveSite, withTestScripts } from '../../tools/browsers/test_site.mjs';
-import { assert, assertEqual, required, windowFacts } from '../support/browser.mjs';
+import { askBoardRule, assert, assertEqual, required, runChecks, windowFacts } from '../support/browser.mjs';
 import { byId, GamePage } from './game_page.mjs';
 
 const [engineName, word = ''] = process.argv.slice(2);
@@ -50,10 +49,8 @@ const centringSlack = 1;
 const hour = 60 * 60 * 1000;
 const second = 1000;
 
-// What the game's own rule says (board_rule), so that no rule is written here again.
-function rule(...args) {
-    return execFileSync(boardRule, args, { encoding: 'utf8' }).trim();
-}
+// What the game's own rule says of a board read off the page.
+const rule = (...args) => askBoardRule(boardRule, ...args);
 
 function fact(name) {
     if (!facts.has(name))
@@ -471,26 +468,6 @@ check('the single page plays from disk, asking for nothing beyond itself', async
     rmSync(folder, { recursive: true });
 });
 
-// Given a word, only the checks whose names hold it run.
-const chosen = checks.filter(({ name }) => name.includes(word));
-let failed = 0;
-let skipped = 0;
-for (const { name, run, needs } of chosen) {
-    const cannot = needs.map(need => engine.cannot[need]).find(Boolean);
-    if (cannot) {
-        ++skipped;
-        console.log(`skipped - ${name}: ${cannot}`);
-        continue;
-    }
-    try {
-        await run();
-        console.log(`ok - ${name}`);
-    } catch (error) {
-        ++failed;
-        console.log(`FAILED - ${name}: ${error.message.split('\n')[0]}`);
-    }
-}
+await runChecks(checks, { word, cannot: engine.cannot, label: `${engineName}: ` });
 await engine.close();
 site_.server.close();
-console.log(`${engineName}: ${chosen.length - failed - skipped} passed, ${skipped} skipped, ${failed} failed`);
-process.exitCode = failed ? 1 : 0;

@@ -9,8 +9,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { startBrowser } from '../../tools/browsers/chromium.mjs';
 import { serveSite } from '../../tools/browsers/test_site.mjs';
-import { required } from '../support/browser.mjs';
-import { assert, assertEqual, rule, runChecks } from './checks.mjs';
+import { askBoardRule, assert, assertEqual, required, runChecks } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
@@ -112,17 +111,17 @@ function board(page) {
 async function winByTaps(page) {
     await tap(page, 'Command1');
     let mode = 'row';
-    const moves = rule(boardRule, 'solve', await board(page)).split('\n');
+    const moves = askBoardRule(boardRule, 'solve', await board(page)).split('\n');
     for (const move of moves) {
         const [kind, p] = move.split(' ');
-        const tile = rule(boardRule, 'tile', kind, p);
+        const tile = askBoardRule(boardRule, 'tile', kind, p);
         if (kind !== mode) {
             await touchTile(page, tile, longPress);
             mode = kind;
         }
         const before = await board(page);
         await touchTile(page, tile);
-        assertEqual(await board(page), rule(boardRule, 'shift', kind, p, before), `the board after a tap for ${move}`);
+        assertEqual(await board(page), askBoardRule(boardRule, 'shift', kind, p, before), `the board after a tap for ${move}`);
     }
     return moves;
 }
@@ -223,6 +222,6 @@ checks.push({
     },
 });
 
-await runChecks(checks);
+await runChecks(checks, { word: process.argv[2] });
 await browser.close();
 server.close();
