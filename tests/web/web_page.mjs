@@ -80,6 +80,10 @@ async function overMain(game, window) {
 // top-left corner, which the browser draws at a whole pixel where the
 // viewport's height leaves a whole pixel above it (pixelViewport).
 async function mainWindow(game, clip = {}) {
+    // A window the page has just written again (Start again) shows its
+    // pictures once each is decoded, which WebKit does a little later.
+    await game.page.evaluate(() => Promise.all([...document.querySelectorAll('[id="Form1"] img')]
+        .map(picture => picture.decode().catch(() => {}))));
     const { x, y } = await game.box(game.control('Form1'));
     const [width, height] = fact('client_size').split(' ').map(Number);
     return game.page.screenshot({ x: Math.round(x), y: Math.round(y), width, height, ...clip });
