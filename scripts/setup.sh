@@ -14,7 +14,8 @@ x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
 # through its image formats plugins. The real program is traced with strace,
 # driven with xdotool and its windows grabbed by imagemagick; the accessibility
 # test has its own D-Bus session and accessibility bus; a headless Wayland
-# compositor runs it with Qt's Wayland plugin.
+# compositor runs it with Qt's Wayland plugin. diffoscope shows where two
+# builds of the release differ.
 test_packages=("${x_session_packages[@]}"
                binutils-mingw-w64-x86-64
                desktop-file-utils appstream
@@ -22,11 +23,12 @@ test_packages=("${x_session_packages[@]}"
                qt6-image-formats-plugins
                strace xdotool imagemagick
                dbus-daemon dbus-bin at-spi2-core
-               weston qt6-wayland)
+               weston qt6-wayland
+               diffoscope-minimal)
 # scripts/win64 cross-builds with MinGW-w64 in its POSIX thread model, which
 # Qt needs, and Ninja; it unpacks Qt's source with dpkg-source and makes the
-# installer with NSIS.
-win64_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis)
+# installer with NSIS, and its .zip with zip.
+win64_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils nsis zip)
 # The Windows program and its tests run under Wine, the program on the X
 # session, whose window hints xprop reads; wrestool lists the program's icon.
 win64_test_packages=("${x_session_packages[@]}" wine wine64 xdotool imagemagick x11-utils icoutils)
@@ -46,6 +48,15 @@ web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver)
 command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
+
+# Every build that the scripts make is dated by the changelog's newest entry,
+# as Debian dates its packages: each tool that stamps a time (the resource
+# compiler, the archives, the linker of Windows programs, the installer maker)
+# takes it from here. With the new files' modes pinned as Debian's package
+# builder pins them, the same source gives the same bytes whoever builds it.
+SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
+export SOURCE_DATE_EPOCH
+umask 022
 
 missing_packages() {
     local package
