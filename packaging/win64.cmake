@@ -46,5 +46,9 @@ set(CPACK_RESOURCE_FILE_LICENSE ${texts}/LICENSE.txt)
 set(CPACK_PACKAGE_EXECUTABLES quandrel ${QUANDREL_NAME})
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # A 64-bit installer, as the program is: it writes to the 64-bit registry and
-# runs where Windows runs 64-bit programs only, Wine without its 32-bit half too.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# runs where Windows runs 64-bit programs only, Wine without its 32-bit half
+# too. It keeps no file's time, so that the same files give the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+# And the same on any file system.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/nsis_delete_in_name_order.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/zip_in_name_order.cmake)
