@@ -5,5 +5,7 @@
 set(program ${CMAKE_INSTALL_PREFIX}/${games_dir}/quandrel)
 set(entry ${CMAKE_INSTALL_PREFIX}/${datadir}/applications/${QUANDREL_APP_ID}.desktop)
 message(STATUS "Installing: $ENV{DESTDIR}${entry}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/quandrel.desktop.in $ENV{DESTDIR}${entry} @ONLY)
+# With the modes every installed text has, not the source file's, which a
+# checkout under another umask gives others.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quandrel.desktop.in $ENV{DESTDIR}${entry} @ONLY NO_SOURCE_PERMISSIONS)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${entry})
