@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release twice, in this tree and then in a copy of it elsewhere, in
-# another folder, later, with every file newer, another umask, locale and time
-# zone, and fails on any byte that differs, which diffoscope then shows.
+# another folder, later, with every file newer and with other modes, another
+# umask, locale and time zone, and fails on any byte that differs, which
+# diffoscope then shows.
 #
 #   tests/release/build_twice.sh [linux] [web] [windows]   the parts of the release, as scripts/release takes them
 set -euo pipefail
@@ -14,8 +15,10 @@ trap 'rm -rf "$elsewhere"' EXIT
 copy=$elsewhere/in/another/folder/quandrel
 mkdir -p "$copy"
 # The source as it is, without what was built or installed from it, every file
-# stamped with the time of copying.
+# stamped with the time of copying and writable by its group, as a checkout
+# under umask 002 has it.
 tar -c --exclude=./.git --exclude=./build --exclude=./tools/browsers/node_modules . | tar -x -m -C "$copy"
+chmod -R g+w "$copy"
 second=$(cd "$copy" && umask 077 && LC_ALL=C TZ=UTC-13 scripts/release "$@" | tail -n 1)
 
 if cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
