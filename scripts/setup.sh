@@ -49,14 +49,21 @@ command -v npm >/dev/null || web_test_packages+=(npm)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 
-# Every build that the scripts make is dated by the changelog's newest entry,
-# as Debian dates its packages: each tool that stamps a time (the resource
-# compiler, the archives, the linker of Windows programs, the installer maker)
-# takes it from here. With the new files' modes pinned as Debian's package
-# builder pins them, the same source gives the same bytes whoever builds it.
-SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
-export SOURCE_DATE_EPOCH
+# The tools that stamp a time into what they make (the resource compiler, the
+# archives, the linker of Windows programs, the installer maker) read it from
+# SOURCE_DATE_EPOCH. Every build and package that the scripts make is given the
+# date of the changelog's newest entry there, as Debian dates its packages,
+# and nothing else is: other programs read it too (fontconfig, run under it,
+# takes the caches it wrote under it for stale and writes them again). With
+# the new files' modes pinned as Debian's package builder pins them, the same
+# source gives the same bytes whoever builds it.
+release_date=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
 umask 022
+
+# Runs COMMAND [ARGUMENT...] with the release's date for the tools that stamp one.
+dated() {
+    SOURCE_DATE_EPOCH=$release_date "$@"
+}
 
 missing_packages() {
     local package
@@ -109,7 +116,7 @@ build_preset() {
         cmake --preset "$preset"
         cp CMakePresets.json "$configured_with"
     fi
-    cmake --build --preset "$preset" -j "$(nproc)"
+    dated cmake --build --preset "$preset" -j "$(nproc)"
 }
 
 # Where every script keeps what it makes once per machine and user.
