@@ -81,9 +81,12 @@ async function overMain(game, window) {
 // viewport's height leaves a whole pixel above it (pixelViewport).
 async function mainWindow(game, clip = {}) {
     // A window the page has just written again (Start again) shows its
-    // pictures once each is decoded, which WebKit does a little later.
+    // pictures once each is decoded, which WebKit does a little later, and
+    // WebKitGTK 2.50's screenshot may still show the page as last drawn
+    // before the change: two frames on, it shows the window as it stands.
     await game.page.evaluate(() => Promise.all([...document.querySelectorAll('[id="Form1"] img')]
-        .map(picture => picture.decode().catch(() => {}))));
+        .map(picture => picture.decode().catch(() => {})))
+        .then(() => new Promise(drawn => requestAnimationFrame(() => requestAnimationFrame(drawn)))));
     const { x, y } = await game.box(game.control('Form1'));
     const [width, height] = fact('client_size').split(' ').map(Number);
     return game.page.screenshot({ x: Math.round(x), y: Math.round(y), width, height, ...clip });
