@@ -2,7 +2,8 @@
 // and open it from disk: the site's index.html with the program (its
 // WebAssembly already inside its script), and the faces, the icon and the
 // pictures that the page names written into it as data. It leaves out the
-// manifest, whose home-screen app is the served site's.
+// manifest, whose home-screen app is the served site's, and the preloads of
+// the faces, which it carries inside.
 // Usage: node single_page.mjs SITE PROGRAM_JS OUTPUT
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -22,6 +23,12 @@ function filesIn(folder) {
 }
 
 let page = readFileSync(join(site, 'index.html'), 'utf8');
+// The faces are written into the style sheet below; a preload would carry each twice.
+const facePreloads = /<link rel="preload" href="fonts\/[^"]+" as="font"[^>]*>\n/g;
+const withoutPreloads = page.replace(facePreloads, '');
+if (withoutPreloads === page)
+    throw new Error('index.html lacks the preloads of its faces, which the single page leaves out');
+page = withoutPreloads;
 for (const address of [...filesIn('pictures'), ...filesIn('fonts')])
     page = page.replaceAll(address, dataAddress(address));
 const manifest = '<link rel="manifest" href="manifest.webmanifest">\n';

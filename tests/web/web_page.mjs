@@ -81,9 +81,12 @@ async function overMain(game, window) {
 // viewport's height leaves a whole pixel above it (pixelViewport).
 async function mainWindow(game, clip = {}) {
     // A window the page has just written again (Start again) shows its
-    // pictures once each is decoded, which WebKit does a little later.
+    // pictures once each is decoded, which WebKit does a little later, and
+    // WebKitGTK 2.50's screenshot may still show the page as last drawn
+    // before the change: two frames on, it shows the window as it stands.
     await game.page.evaluate(() => Promise.all([...document.querySelectorAll('[id="Form1"] img')]
-        .map(picture => picture.decode().catch(() => {}))));
+        .map(picture => picture.decode().catch(() => {})))
+        .then(() => new Promise(drawn => requestAnimationFrame(() => requestAnimationFrame(drawn)))));
     const { x, y } = await game.box(game.control('Form1'));
     const [width, height] = fact('client_size').split(' ').map(Number);
     return game.page.screenshot({ x: Math.round(x), y: Math.round(y), width, height, ...clip });
@@ -211,6 +214,54 @@ check('the main window shows with the page, while its program is still on its wa
     assertEqual(await game.text('statuslbl'), 'Crack it !!!', 'the status line after Play');
     await page.close();
 });
+
+// Each text the page draws in a font of the system's, with that font, as
+// Chromium reports the fonts of an element's texts. A character that the
+// page's faces lack is drawn so, and, worse, sends the browser through the
+// system's fonts to find one, asking its main process for each family it
+// tries, before the page's first frame.
+async function textsInSystemFonts(page) {
+    await page.evaluate(() => document.fonts.ready.then(() => true));
+    const session = await page.context.newCDPSession(page.native);
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root } = await session.send('DOM.getDocument', { depth: -1 });
+    const textNode = 3;
+    const texts = [];
+    const gather = node => {
+        if (node.nodeType === textNode && node.nodeValue.trim())
+            texts.push(node);
+        node.children?.forEach(gather);
+    };
+    gather(root);
+    const found = [];
+    for (const text of texts) {
+        const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId: text.parentId });
+        for (const font of fonts.filter(font => !font.isCustomFont))
+            found.push(`"${text.nodeValue.trim()}" in ${font.familyName}`);
+    }
+    await session.detach();
+    return found;
+}
+
+// The ended line's button keeps the browser's own face for buttons, and shows
+// long after the first frame.
+check('the window, its loading line and the sentence without WebAssembly are drawn in the page\'s own faces', async () => {
+    const page = await engine.newPage({ width: 800, height: 600 });
+    const game = new GamePage(page, rule);
+    const held = site_.hold('/quandrel.wasm');
+    await page.goto(site_.pageWith());
+    const letThrough = await held;
+    assertEqual(await textsInSystemFonts(page), [], 'texts in system fonts while the game loads');
+    letThrough();
+    await game.waitFor('#loading', 'hidden');
+    await game.play();
+    assertEqual(await textsInSystemFonts(page), [], 'texts in system fonts in a game');
+    await page.goto(site_.pageWith('no_webassembly'));
+    await game.until('the sentence without WebAssembly', async () => (await game.text('loading')).includes('WebAssembly'));
+    assertEqual(await textsInSystemFonts(page), [], 'texts in system fonts without WebAssembly');
+    await page.close();
+}, { needs: ['devtools'] });
 
 check('the bar follows the pointer over rows and columns', async () => {
     const { page, game } = await openGame();
