@@ -52,6 +52,25 @@ export class GamePage {
         throw new Error(`no ${what} after ${waitLimit} ms`);
     }
 
+    // Waits until the page has drawn what it was told so far: the frame that
+    // carries the changes, and the start of the one after, by when that frame
+    // has gone to the screen. WebKitGTK's screenshot is its view as last
+    // shown: taken sooner, after Start again, it still showed the line saying
+    // the game had ended.
+    async drawn() {
+        const frames = this.page.evaluate(() => new Promise(
+            drawn => requestAnimationFrame(() => requestAnimationFrame(() => drawn(true)))));
+        let timer;
+        const late = new Promise((_, fail) => {
+            timer = setTimeout(() => fail(new Error(`no frame drawn after ${waitLimit} ms`)), waitLimit);
+        });
+        try {
+            await Promise.race([frames, late]);
+        } finally {
+            clearTimeout(timer);
+        }
+    }
+
     async box(selector) {
         const box = await this.page.evaluate(selector => {
             const element = document.querySelector(selector);

@@ -1,6 +1,7 @@
 // Put into the page by the soak: after every pointer event the page has
-// handled (the window hears it last), a record of what the page shows, kept
-// until the soak takes them; and the boxes of the controls the soak aims at.
+// handled (the window hears it last), a record of the event, its button and
+// what the page shows, kept until the soak takes them; and the boxes of the
+// controls the soak aims at.
 // The page is served with fake_clock and page_errors.
 export function recordStates() {
     const byId = id => document.getElementById(id);
@@ -23,8 +24,8 @@ export function recordStates() {
     };
     const records = [];
     for (const event of ['mousemove', 'mousedown', 'click']) {
-        addEventListener(event, ({ target }) => {
-            records.push({ ...window.pageState(), event, target: target.closest?.('[id]')?.id ?? null });
+        addEventListener(event, ({ target, button }) => {
+            records.push({ ...window.pageState(), event, button, target: target.closest?.('[id]')?.id ?? null });
         });
     }
     window.controlBoxes = () => {

@@ -82,11 +82,10 @@ async function overMain(game, window) {
 async function mainWindow(game, clip = {}) {
     // A window the page has just written again (Start again) shows its
     // pictures once each is decoded, which WebKit does a little later, and
-    // WebKitGTK 2.50's screenshot may still show the page as last drawn
-    // before the change: two frames on, it shows the window as it stands.
+    // on the screen once the page has drawn them.
     await game.page.evaluate(() => Promise.all([...document.querySelectorAll('[id="Form1"] img')]
-        .map(picture => picture.decode().catch(() => {})))
-        .then(() => new Promise(drawn => requestAnimationFrame(() => requestAnimationFrame(drawn)))));
+        .map(picture => picture.decode().catch(() => {}))));
+    await game.drawn();
     const { x, y } = await game.box(game.control('Form1'));
     const [width, height] = fact('client_size').split(' ').map(Number);
     return game.page.screenshot({ x: Math.round(x), y: Math.round(y), width, height, ...clip });
@@ -274,6 +273,7 @@ check('the bar follows the pointer over rows and columns', async () => {
             assertEqual(await game.shownBars(), [bar], `over line ${p} in ${mode} mode`);
             const [x, y] = fact(bar).split(' ').map(Number);
             const { x: left, y: top } = await game.box(game.control('Form1'));
+            await game.drawn();
             const pixel = await page.screenshot({ x: Math.round(left) + x, y: Math.round(top) + y, width: 1, height: 1 });
             const colour = await page.evaluate(async png => {
                 const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());

@@ -29,6 +29,8 @@ const allowedHeapGrowth = 1024 * 1024;
 const viewport = { width: 800, height: 600 };
 const playing = 'Crack it !!!';
 const atStart = '00:00:00';
+// The main button, as the DOM numbers a mouse event's buttons.
+const leftButton = 0;
 
 // A small seeded generator (mulberry32), so that a seed replays a run.
 function generator(seed) {
@@ -116,6 +118,11 @@ async function send(page, gestures) {
 
 // --- The game's state, as the soak follows it ---------------------------------
 
+// A left press on a tile while a game runs shifts the selected line.
+function shifts(state, record) {
+    return state.running && record.event === 'mousedown' && record.button === leftButton && /^box\(\d\)$/.test(record.target);
+}
+
 // Checks each record against the state before it, and moves the state on.
 function follow(state, record) {
     const what = `after ${record.event} on ${record.target}`;
@@ -130,8 +137,9 @@ function follow(state, record) {
                     `the status line, clock and end ${what}`);
         state.running = false;
         ++state.seen.restarts;
-    } else if (record.board !== before.board) {
-        assert(state.running && record.event === 'mousedown', `the board changed ${what}, with no game running`);
+    } else if (shifts(state, record)) {
+        // A shift may leave the board as it was, where the line is of one
+        // picture, and still win: a deal can come out won.
         const [mode, line] = before.bar;
         assertEqual(record.board, rule('shift', mode, `${line}`, before.board), `the board ${what} on ${mode} ${line}`);
         ++state.seen.shifts;
@@ -143,6 +151,7 @@ function follow(state, record) {
             assertEqual(record.status, before.status, `the status line ${what}`);
         }
     } else {
+        assertEqual(record.board, before.board, `the board ${what}, with no left press on a tile in a game`);
         assertEqual(record.status, before.status, `the status line ${what}`);
     }
     if (record.target === 'Command3' && record.event === 'click' && state.shown) {
