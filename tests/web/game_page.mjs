@@ -126,9 +126,12 @@ export class GamePage {
     }
 
     // Plays until the deal is more than the given clicks from a win, so that
-    // a check's own clicks cannot end the game by chance.
+    // a check's own clicks cannot end the game by chance. A deal is drawn by
+    // the time of its Play, so a fake clock that stood still would deal the
+    // same board a hundred times: it is moved on a millisecond each time.
     async playFartherThan(clicks) {
         for (let deal = 0; deal < 100; ++deal) {
+            await this.page.evaluate(() => { window.fakeClock?.runFor(1); });
             await this.play();
             if ((await this.shortestWin()).length > clicks)
                 return;
