@@ -7,10 +7,8 @@ if(CPACK_GENERATOR STREQUAL "ZIP")
   file(GLOB_RECURSE staged LIST_DIRECTORIES false RELATIVE "${CPACK_TOPLEVEL_DIRECTORY}"
        "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}/*")
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    foreach(file IN LISTS staged)
-      execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${file}"
-                      WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
+    execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" ${staged}
+                    WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE "${package}")
