@@ -154,6 +154,16 @@ async function openGame({ scripts = [], from = site_.pageWith(...scripts), ...vi
     return { page, game };
 }
 
+// A page of its own, 800 × 600, served with its program held back on the way
+// until the check calls letThrough.
+async function openWhileTheProgramIsHeld() {
+    const page = await engine.newPage({ width: 800, height: 600 });
+    const game = new GamePage(page, rule);
+    const held = site_.hold('/quandrel.wasm');
+    await page.goto(site_.pageWith());
+    return { page, game, letThrough: await held };
+}
+
 // The page's errors, which every served page records (page_errors): none.
 async function noErrors(page) {
     assertEqual(await page.evaluate(() => window.pageErrors), [], 'errors in the page');
@@ -197,11 +207,7 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
 
 // The page is written with the main window, so it shows as soon as the page does.
 check('the main window shows with the page, while its program is still on its way', async () => {
-    const page = await engine.newPage({ width: 800, height: 600 });
-    const game = new GamePage(page, rule);
-    const held = site_.hold('/quandrel.wasm');
-    await page.goto(site_.pageWith());
-    const letThrough = await held;
+    const { page, game, letThrough } = await openWhileTheProgramIsHeld();
     await page.evaluate(selector => document.querySelector(selector).decode().then(() => true),
                         `${byId('Form1')} > img.background`);
     assert(await game.shown(byId('Form1')), 'no main window before the program');
@@ -246,11 +252,7 @@ async function textsInSystemFonts(page) {
 // The ended line's button keeps the browser's own face for buttons, and shows
 // long after the first frame.
 check('the window, its loading line and the sentence without WebAssembly are drawn in the page\'s own faces', async () => {
-    const page = await engine.newPage({ width: 800, height: 600 });
-    const game = new GamePage(page, rule);
-    const held = site_.hold('/quandrel.wasm');
-    await page.goto(site_.pageWith());
-    const letThrough = await held;
+    const { page, game, letThrough } = await openWhileTheProgramIsHeld();
     assertEqual(await textsInSystemFonts(page), [], 'texts in system fonts while the game loads');
     letThrough();
     await game.waitFor('#loading', 'hidden');
