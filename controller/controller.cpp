@@ -3,33 +3,19 @@
 // of the board, the picture windows that close at a click, and the tick.
 #include "controller.h"
 
+#include "window_place.h"
+
 #include <chrono>
 
 namespace {
 
 using design::Control;
-using design::Form1;
-
-const Control& tile(int i)
-{
-    return design::control(Form1, "box", i);
-}
-
-// The hidden picture box that holds tile picture k.
-const Control& pictureHolder(int k)
-{
-    return design::control(Form1, "gambar", k);
-}
+namespace form1 = design::form1;
 
 // Each line has a row bar and a column bar; the mode says which one is the selection.
 const Control& bar(Mode kind, int line)
 {
-    return design::control(Form1, kind == Mode::row ? "blokh" : "blokv", line);
-}
-
-const Control& boardFrame()
-{
-    return design::control(Form1, "Picture1");
+    return kind == Mode::row ? form1::blokh(line) : form1::blokv(line);
 }
 
 bool isTile(const Control& control)
@@ -62,15 +48,22 @@ void Controller::press(const Control& control, Button button)
         game.buttonPress(button);
 }
 
-// Command1 to Command3: Play, About and Get Out.
+// A command the design adds and this leaves out stops the build (-Werror=switch).
 void Controller::click(const Control& control)
 {
-    if (control.name == "Command1")
+    if (!control.command)
+        return;
+    switch (*control.command) {
+    case design::Command::play:
         game.play();
-    else if (control.name == "Command2")
+        return;
+    case design::Command::about:
         game.about();
-    else if (control.name == "Command3")
+        return;
+    case design::Command::getOut:
         game.getOut();
+        return;
+    }
 }
 
 void Controller::click(const design::Window& window)
@@ -97,15 +90,15 @@ void Controller::scheduleNextTick()
 // A tile that shows a picture is heard by the picture's name.
 void Controller::showTilePicture(int i, int k)
 {
-    const Control& holder = pictureHolder(k);
-    controls.showPicture(tile(i), holder);
-    controls.setSpokenDescription(tile(i), std::string(holder.spokenName));
+    const Control& holder = form1::gambar(k);
+    controls.showPicture(form1::box(i), holder);
+    controls.setSpokenDescription(form1::box(i), std::string(holder.spokenName));
 }
 
 void Controller::clearTile(int i)
 {
-    controls.clearPicture(tile(i));
-    controls.setSpokenDescription(tile(i), std::string(design::board.emptyTile));
+    controls.clearPicture(form1::box(i));
+    controls.setSpokenDescription(form1::box(i), std::string(design::board.emptyTile));
 }
 
 // The game shows a bar as its selection changes: screen readers then hear,
@@ -113,7 +106,7 @@ void Controller::clearTile(int i)
 void Controller::showBar(Mode kind, int line)
 {
     controls.setVisible(bar(kind, line), true);
-    controls.setSpokenDescription(boardFrame(), design::selectedLineSpokenName(kind == Mode::row, line));
+    controls.setSpokenDescription(form1::Picture1, design::selectedLineSpokenName(kind == Mode::row, line));
 }
 
 void Controller::hideBar(Mode kind, int line)
@@ -129,12 +122,12 @@ void Controller::fillBar(Mode kind, int line)
 
 void Controller::setStatusText(const std::string& text)
 {
-    controls.setText(design::control(Form1, "statuslbl"), text);
+    controls.setText(form1::statuslbl, text);
 }
 
 void Controller::setTimeText(const std::string& text)
 {
-    controls.setText(design::control(Form1, "timelbl"), text);
+    controls.setText(form1::timelbl, text);
 }
 
 void Controller::startTick()
@@ -152,12 +145,17 @@ void Controller::stopTick()
 
 void Controller::openWinWindow()
 {
-    controls.openWindow(design::Form2);
+    openPictureWindow(design::Form2);
 }
 
 void Controller::openAboutWindow()
 {
-    controls.openWindow(design::frmAbout);
+    openPictureWindow(design::frmAbout);
+}
+
+void Controller::openPictureWindow(const design::Window& window)
+{
+    controls.openWindow(window, openingPlace(window, controls.mainWindowFrame(), controls.screenArea()));
 }
 
 void Controller::endProgram()

@@ -47,6 +47,7 @@ private:
     void endProgram() override;
 
     void scheduleNextTick();
+    void openPictureWindow(const design::Window& window);
 
     Controls& controls;
     SteadyTime& time;

@@ -24,9 +24,13 @@ public:
     // The inside of a shape takes the colour.
     virtual void fill(const design::Control& shape, design::Colour colour) = 0;
 
-    // The picture window opens centred on the main window, in front of it; an
-    // open one comes to the front.
-    virtual void openWindow(const design::Window& window) = 0;
+    // Where the main window's frame stands, and the part of the screen that
+    // windows may take, in the screen's pixels.
+    virtual design::Rect mainWindowFrame() const = 0;
+    virtual design::Rect screenArea() const = 0;
+    // The picture window opens with its top-left corner at the place, in front
+    // of the main window; an open one comes to the front where it stands.
+    virtual void openWindow(const design::Window& window, design::Point place) = 0;
     // Closing a window that is not open does nothing.
     virtual void closeWindow(const design::Window& window) = 0;
 

@@ -1,19 +1,19 @@
 // The design of the game's three windows as data: a record for each window and
 // for each of its controls, in plain types that any front end can read (no
 // toolkit, only the standard library). A front end builds a window in one loop
-// over its controls, back to front, and finds the controls the game works with
-// by their names. Places and sizes are in pixels from the top-left corner of
+// over its controls, back to front; the controls the game works with are named
+// once below (design::form1), checked by the compiler. Places and sizes are in pixels from the top-left corner of
 // the parent's client area; colours are 0xRRGGBB.
 #pragma once
 
 #include "board.h"
 #include "identity.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +25,12 @@ using Colour = std::uint32_t;
 struct Size {
     int width = 0;
     int height = 0;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -66,8 +72,18 @@ enum class Frame {
 
 enum class Align { left, centre };
 
-// What a readout is to screen readers: the status line, or a clock.
-enum class Role { none, status, timer };
+// What a control or window is to screen readers: the board, a tile's picture,
+// the status line, a clock, a picture window; a plain label, button or main
+// window keeps the platform's role for its kind.
+enum class Role { none, group, image, status, timer, dialog };
+
+// What a command button does when clicked.
+enum class Command {
+    play,
+    about,
+    // Ends the program at once, closing every window.
+    getOut,
+};
 
 // A colour for each role a control may give one; an empty role keeps the platform's.
 struct Colours {
@@ -109,7 +125,14 @@ struct Control {
     std::string_view spokenName{};
     // A file of the pictures folder.
     std::string_view picture{};
+    // A command button's command.
+    std::optional<Command> command{};
 };
+
+// Where a window opens: the main window in the middle of the screen, a
+// picture window in the middle of the main window, moved in where that would
+// take it past the screen's edges.
+enum class Placement { centredOnScreen, centredOnMainWindow };
 
 struct Window {
     std::string_view name{};
@@ -117,11 +140,12 @@ struct Window {
     Size clientSize{};
     // A file of the pictures folder, drawn at the top-left corner.
     std::string_view background{};
-    // A fixed single border with a title bar and a minimize box, centred on the
-    // screen; or no frame at all, centred on the main window.
+    // A fixed single border with a title bar and a minimize box; or no frame at all.
     bool framed = false;
+    Placement placement = Placement::centredOnMainWindow;
     bool inTaskBar = false;
     Font font{};
+    Role role = Role::none;
     // What a screen reader says of the window beyond its caption: the words of its picture.
     std::string_view spokenDescription{};
     // Front to back: a control is drawn over those after it. The board's
@@ -269,7 +293,7 @@ namespace detail {
 constexpr Control box(int i)
 {
     return {.kind = Kind::tile, .name = "box", .index = i, .parent = Parent::board, .rect = tileRect(i),
-            .frame = Frame::sunken, .align = Align::centre, .focusOrder = i};
+            .frame = Frame::sunken, .align = Align::centre, .role = Role::image, .focusOrder = i};
 }
 
 constexpr Control blokh(int r)
@@ -291,25 +315,25 @@ constexpr Control gambar(int k, int x, std::string_view picture, std::string_vie
 }
 
 // The buttons take the focus after the board's nine tiles.
-constexpr Control command(std::string_view name, int y, std::string_view caption, std::string_view toolTip,
-                          int focusOrder)
+constexpr Control button(std::string_view name, int y, std::string_view caption, std::string_view toolTip,
+                         int focusOrder, Command command)
 {
     return {.kind = Kind::button, .name = name, .rect = {16, y, 57, 25}, .text = caption,
-            .focusOrder = board.side * board.side + focusOrder, .toolTip = toolTip};
+            .focusOrder = board.side * board.side + focusOrder, .toolTip = toolTip, .command = command};
 }
 
 inline constexpr Control form1Controls[] = {
     gambar(3, 240, "tile3.png", "Diamond"),
     gambar(2, 200, "tile2.png", "Spade"),
     gambar(1, 160, "tile1.png", "Heart"),
-    command("Command3", 232, "&Get Out", "Let me out from this hell !!", 3),
-    command("Command2", 200, "&About", "I want to wash my head", 2),
-    command("Command1", 168, "&Play !!", "Prepare your brain", 1),
+    button("Command3", 232, "&Get Out", "Let me out from this hell !!", 3, Command::getOut),
+    button("Command2", 200, "&About", "I want to wash my head", 2, Command::about),
+    button("Command1", 168, "&Play !!", "Prepare your brain", 1, Command::play),
     box(9), box(8), box(7), box(6), box(5), box(4), box(3), box(2), box(1),
     blokv(3), blokv(2), blokv(1),
     blokh(3), blokh(2), blokh(1),
     {.kind = Kind::boardFrame, .name = "Picture1", .rect = {176, 120, board.lineSpan, board.lineSpan},
-     .frame = Frame::sunken, .focusOrder = 0, .spokenName = "Board"},
+     .frame = Frame::sunken, .role = Role::group, .focusOrder = 0, .spokenName = "Board"},
     {.kind = Kind::circleShape, .name = "Shape3", .index = 1, .rect = {304, 64, 33, 33},
      .colours = {.fill = largeCircle}},
     {.kind = Kind::circleShape, .name = "Shape3", .index = 0, .rect = {280, 80, 17, 17},
@@ -337,6 +361,7 @@ inline constexpr Window Form1{
     .clientSize = {348, 299},
     .background = "background.png",
     .framed = true,
+    .placement = Placement::centredOnScreen,
     .inTaskBar = true,
     .font = defaultFont,
     .controls = detail::form1Controls,
@@ -350,6 +375,7 @@ inline constexpr Window Form2{
     .clientSize = {403, 262},
     .background = "win.png",
     .font = defaultFont,
+    .role = Role::dialog,
     .spokenDescription = "What a logic you have! Try again... bet your luck won't last! Congratulations!",
 };
 
@@ -360,10 +386,88 @@ inline constexpr Window frmAbout{
     .clientSize = {301, 253},
     .background = "about.png",
     .font = defaultFont,
+    .role = Role::dialog,
     .spokenDescription = detail::aboutWords,
 };
 
 inline constexpr const Window* windows[] = {&Form1, &Form2, &frmAbout};
+// The windows that show a picture, opened over the main window and closed by a click.
+inline constexpr const Window* pictureWindows[] = {&Form2, &frmAbout};
+
+namespace detail {
+
+// Where the main window's control of that name and index stands in its
+// table. Only the compiler calls it: a name the design lacks stops the build.
+consteval std::size_t placeOf(std::string_view name, std::optional<int> index = {})
+{
+    for (std::size_t place = 0; place < std::size(form1Controls); ++place)
+        if (form1Controls[place].name == name && form1Controls[place].index == index)
+            return place;
+    throw "the main window's design has no such control";
+}
+
+// The places of a control array's members, by index from 1.
+template <std::size_t Count>
+consteval std::array<std::size_t, Count> placesOf(std::string_view name)
+{
+    std::array<std::size_t, Count> places{};
+    for (std::size_t n = 0; n < Count; ++n)
+        places[n] = placeOf(name, static_cast<int>(n) + 1);
+    return places;
+}
+
+inline constexpr auto boxes = placesOf<Board::places>("box");
+inline constexpr auto gambars = placesOf<Board::pictures>("gambar");
+inline constexpr auto blokhs = placesOf<Board::lines>("blokh");
+inline constexpr auto blokvs = placesOf<Board::lines>("blokv");
+
+// Every button has a command and nothing else has one, so no click is lost.
+consteval bool commandsOnButtonsAlone()
+{
+    for (const Control& control : form1Controls)
+        if ((control.kind == Kind::button) != control.command.has_value())
+            return false;
+    return true;
+}
+static_assert(commandsOnButtonsAlone(), "a button without a command, or a command on what is no button");
+
+}
+
+// The main window's controls that the program works with, each named once:
+// a misspelt one is a build error.
+namespace form1 {
+
+inline constexpr const Control& Picture1 = detail::form1Controls[detail::placeOf("Picture1")];
+inline constexpr const Control& statuslbl = detail::form1Controls[detail::placeOf("statuslbl")];
+inline constexpr const Control& timelbl = detail::form1Controls[detail::placeOf("timelbl")];
+inline constexpr const Control& Command1 = detail::form1Controls[detail::placeOf("Command1")];
+inline constexpr const Control& Command2 = detail::form1Controls[detail::placeOf("Command2")];
+inline constexpr const Control& Command3 = detail::form1Controls[detail::placeOf("Command3")];
+
+// Tile i, 1 to 9.
+constexpr const Control& box(int i)
+{
+    return detail::form1Controls[detail::boxes.at(static_cast<std::size_t>(i - 1))];
+}
+
+// The hidden picture box that holds tile picture k, 1 to 3.
+constexpr const Control& gambar(int k)
+{
+    return detail::form1Controls[detail::gambars.at(static_cast<std::size_t>(k - 1))];
+}
+
+// The bar of row r, and of column c, 1 to 3.
+constexpr const Control& blokh(int r)
+{
+    return detail::form1Controls[detail::blokhs.at(static_cast<std::size_t>(r - 1))];
+}
+
+constexpr const Control& blokv(int c)
+{
+    return detail::form1Controls[detail::blokvs.at(static_cast<std::size_t>(c - 1))];
+}
+
+}
 
 // The window's controls that take the focus, in the order Tab moves it.
 inline std::vector<const Control*> inFocusOrder(const Window& window)
@@ -379,15 +483,6 @@ inline std::vector<const Control*> inFocusOrder(const Window& window)
             }
     }
     return order;
-}
-
-// The control of that name and index; naming one the design lacks is a mistake.
-constexpr const Control& control(const Window& window, std::string_view name, std::optional<int> index = {})
-{
-    for (const Control& control : window.controls)
-        if (control.name == name && control.index == index)
-            return control;
-    throw std::out_of_range("the design has no such control");
 }
 
 // The name a toolkit knows a control by: "Command1", or "box(5)" for one of an array.

@@ -6,6 +6,7 @@
 #include "from_design.h"
 #include "shape.h"
 #include "sharp_picture.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include <optional>
 
@@ -56,10 +56,11 @@ Form1::Form1(RandomSource& random, SteadyTime& time)
     controller.start();
 }
 
+// A picture window still open when the main window goes, as in a test, goes with it.
 Form1::~Form1()
 {
-    delete winWindow;
-    delete aboutWindow;
+    for (const QPointer<PictureWindow>& window : std::as_const(pictureWindows))
+        delete window;
 }
 
 void Form1::findControls()
@@ -124,11 +125,11 @@ void Form1::setFocusOrder()
     }
 }
 
-// Window managers on X11 place new windows where they like; the game opens in the middle.
+// Window managers on X11 place new windows where they like; the game opens where the design says.
 void Form1::centreOnScreen()
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available).topLeft());
+    const design::Point place = openingPlace(design::Form1, {}, screenArea());
+    move(place.x, place.y);
 }
 
 void Form1::paintEvent(QPaintEvent*)
@@ -198,20 +199,27 @@ void Form1::fill(const design::Control& shape, design::Colour colour)
     widget<Shape>(shape)->setFill(toQt(colour));
 }
 
-QPointer<PictureWindow>& Form1::pictureWindow(const design::Window& window)
+design::Rect Form1::mainWindowFrame() const
 {
-    return &window == &design::Form2 ? winWindow : aboutWindow;
+    const QRect frame = frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+design::Rect Form1::screenArea() const
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return {available.x(), available.y(), available.width(), available.height()};
 }
 
 // A window closed by a click lives on, hidden, until the event loop comes round
 // to delete it: an opening queued behind that click starts a fresh window, or
 // it would show the closing one just before it goes.
-void Form1::openWindow(const design::Window& design)
+void Form1::openWindow(const design::Window& design, design::Point place)
 {
-    QPointer<PictureWindow>& window = pictureWindow(design);
+    QPointer<PictureWindow>& window = pictureWindows[&design];
     if (!window || window->isHidden()) {
         window = new PictureWindow(design);
-        window->move(frameGeometry().center() - window->rect().center());
+        window->move(place.x, place.y);
         connect(window, &PictureWindow::clicked, this, [this, &design] { controller.click(design); });
     }
     window->show();
@@ -221,7 +229,7 @@ void Form1::openWindow(const design::Window& design)
 
 void Form1::closeWindow(const design::Window& design)
 {
-    if (PictureWindow* window = pictureWindow(design))
+    if (PictureWindow* window = pictureWindows.value(&design))
         window->close();
 }
 
@@ -237,8 +245,6 @@ void Form1::stopTick()
 
 void Form1::quit()
 {
-    delete winWindow;
-    delete aboutWindow;
     close();
     QCoreApplication::quit();
 }

@@ -37,7 +37,6 @@ private:
 
     template <class Widget = QWidget>
     Widget* widget(const design::Control& control) const;
-    QPointer<PictureWindow>& pictureWindow(const design::Window& window);
 
     void showPicture(const design::Control& tile, const design::Control& holder) override;
     void clearPicture(const design::Control& tile) override;
@@ -45,7 +44,9 @@ private:
     void setText(const design::Control& control, const std::string& text) override;
     void setSpokenDescription(const design::Control& control, const std::string& words) override;
     void fill(const design::Control& shape, design::Colour colour) override;
-    void openWindow(const design::Window& window) override;
+    design::Rect mainWindowFrame() const override;
+    design::Rect screenArea() const override;
+    void openWindow(const design::Window& window, design::Point place) override;
     void closeWindow(const design::Window& window) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;
@@ -56,8 +57,8 @@ private:
     QHash<const QObject*, const design::Control*> designs;
     QTimer Timer1{this};
     QPixmap background;
-    QPointer<PictureWindow> winWindow;
-    QPointer<PictureWindow> aboutWindow;
+    // The picture windows that have opened, by their design; closed ones are gone.
+    QHash<const design::Window*, QPointer<PictureWindow>> pictureWindows;
 
     Controller controller;
 };

@@ -9,6 +9,8 @@
 #include "shape.h"
 #include "sharp_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 
@@ -25,11 +27,44 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const std::optional<de
     widget->setPalette(palette);
 }
 
-// A label's text; screen readers hear the label by its spoken name, if the
-// design gives it one, and what it shows as its description.
+// Qt's role for each of the design's, where the design gives one.
+QAccessible::Role qtRole(design::Role role)
+{
+    switch (role) {
+    case design::Role::group:
+        return QAccessible::Grouping;
+    case design::Role::image:
+        return QAccessible::Graphic;
+    case design::Role::status:
+        return QAccessible::StatusBar;
+    case design::Role::timer:
+        return QAccessible::Clock;
+    case design::Role::dialog:
+        return QAccessible::Dialog;
+    case design::Role::none:
+        break;
+    }
+    return QAccessible::NoRole;
+}
+
+// The widget's role for screen readers, which the factory below reports.
+constexpr char spokenRole[] = "spokenRole";
+
+// The role comes first: giving a name already has Qt make the widget's
+// interface for screen readers, which keeps the role it was made with.
+void giveRole(QWidget* widget, design::Role role)
+{
+    if (role != design::Role::none)
+        widget->setProperty(spokenRole, int(qtRole(role)));
+}
+
+// A label's text, font, colours and frame.
 QLabel* makeLabel(const design::Control& control, QWidget* parent)
 {
-    auto* label = new QLabel(toQt(control.text), parent);
+    auto* label = new QLabel(parent);
+    // Setting the text already makes the label's interface.
+    giveRole(label, control.role);
+    label->setText(toQt(control.text));
     if (control.font)
         label->setFont(toQt(*control.font));
     setColour(label, QPalette::WindowText, control.colours.text);
@@ -40,10 +75,6 @@ QLabel* makeLabel(const design::Control& control, QWidget* parent)
     if (control.frame == design::Frame::single) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
-    }
-    if (!control.spokenName.empty()) {
-        label->setAccessibleName(toQt(control.spokenName));
-        label->setAccessibleDescription(label->text());
     }
     return label;
 }
@@ -66,6 +97,30 @@ void makePictureBox(QFrame* box)
     box->setPalette(face);
     box->setAutoFillBackground(true);
     box->setFocusPolicy(Qt::StrongFocus);
+}
+
+// A tile is called by its place and says its picture; a readout says its text,
+// by its spoken name, if the design gives it one.
+void giveSpokenWords(QWidget* widget, const design::Control& control)
+{
+    giveRole(widget, control.role);
+    if (control.kind == design::Kind::tile) {
+        widget->setAccessibleName(QString::fromStdString(design::tileSpokenName(*control.index)));
+        widget->setAccessibleDescription(toQt(design::board.emptyTile));
+    } else if (!control.spokenName.empty()) {
+        widget->setAccessibleName(toQt(control.spokenName));
+        if (control.kind == design::Kind::label)
+            widget->setAccessibleDescription(toQt(control.text));
+    }
+}
+
+// A widget given a role by the design reports it; names and descriptions stay the widget's.
+QAccessibleInterface* designedRole(const QString&, QObject* object)
+{
+    const QVariant role = object->property(spokenRole);
+    if (!object->isWidgetType() || !role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
 }
 
 // A fixed single border with a title bar, a minimize box and no maximize box.
@@ -92,7 +147,6 @@ QWidget* makeControl(const design::Control& control, QWidget* parent)
     case design::Kind::boardFrame: {
         auto* frame = new QFrame(parent);
         makePictureBox(frame);
-        frame->setAccessibleName(toQt(control.spokenName));
         return frame;
     }
     case design::Kind::tile: {
@@ -100,14 +154,11 @@ QWidget* makeControl(const design::Control& control, QWidget* parent)
         makePictureBox(tile);
         tile->setAlignment(Qt::AlignCenter);
         tile->setMouseTracking(true);
-        tile->setAccessibleName(QString::fromStdString(design::tileSpokenName(*control.index)));
-        tile->setAccessibleDescription(toQt(design::board.emptyTile));
         return tile;
     }
     case design::Kind::pictureHolder: {
         auto* holder = new QLabel(parent);
         holder->setPixmap(sharpPicture(picturePath(control.picture), parent->devicePixelRatioF()));
-        holder->setAccessibleName(toQt(control.spokenName));
         return holder;
     }
     }
@@ -153,6 +204,8 @@ QString picturePath(std::string_view picture)
 
 void buildWindow(const design::Window& design, QWidget* window)
 {
+    static const bool rolesReported = (QAccessible::installFactory(designedRole), true);
+    Q_UNUSED(rolesReported);
     window->setObjectName(toQt(design.name));
     window->setWindowTitle(toQt(design.caption));
     // A window the task bar leaves out is a tool window.
@@ -160,6 +213,7 @@ void buildWindow(const design::Window& design, QWidget* window)
     window->setWindowFlags(design.framed ? framedWindow : frameless);
     window->setFixedSize(toQt(design.clientSize));
     window->setFont(toQt(design.font));
+    giveRole(window, design.role);
     if (!design.spokenDescription.empty())
         window->setAccessibleDescription(toQt(design.spokenDescription));
     QWidget* board = nullptr;
@@ -168,6 +222,7 @@ void buildWindow(const design::Window& design, QWidget* window)
         QWidget* widget = makeControl(control, parent);
         widget->setObjectName(objectNameOf(control));
         widget->setGeometry(toQt(control.rect));
+        giveSpokenWords(widget, control);
         if (control.sizesToText)
             widget->resize(widget->sizeHint().expandedTo(widget->size()));
         if (!control.visible)

@@ -4,11 +4,13 @@
 // command buttons their clicks.
 #include "html_form1.h"
 
+#include "aria.h"
 #include "css.h"
 #include "dom.h"
 
 #include <emscripten/bind.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -32,13 +34,14 @@ std::optional<Button> buttonOf(unsigned short domButton)
 
 }
 
-HtmlForm1::HtmlForm1(val windows, std::function<void()> ended)
+HtmlForm1::HtmlForm1(val windows, RandomSource& random, SteadyTime& time, std::function<void()> ended)
     : root(windows), ended(std::move(ended)), controller(*this, random, time)
 {
     targets.reserve(design::Form1.controls.size());
     for (const design::Control& control : design::Form1.controls)
         listen(control);
-    windowTargets = {Target{.form = this, .window = &design::Form2}, Target{.form = this, .window = &design::frmAbout}};
+    for (const design::Window* window : design::pictureWindows)
+        windowTargets.emplace(window, Target{.form = this, .window = window});
     element(*design::inFocusOrder(design::Form1).front()).call<void>("focus");
     emscripten_set_visibilitychange_callback(this, false, onVisibilityChange);
     controller.start();
@@ -177,41 +180,58 @@ EM_BOOL HtmlForm1::onVisibilityChange(int, const EmscriptenVisibilityChangeEvent
     return EM_FALSE;
 }
 
-emscripten::val& HtmlForm1::pictureWindow(const design::Window& window)
+// The main window is the windows' root: the page's pixels are counted from its
+// corner, in its own size, however the page zooms it.
+design::Rect HtmlForm1::mainWindowFrame() const
 {
-    return &window == &design::Form2 ? winWindow : aboutWindow;
+    return {0, 0, design::Form1.clientSize.width, design::Form1.clientSize.height};
 }
 
-// The one window of its kind, centred on the main window, in front of the other.
-void HtmlForm1::openWindow(const design::Window& window)
+// The part of the viewport that the page shows, in the main window's pixels.
+design::Rect HtmlForm1::screenArea() const
 {
-    val& open = pictureWindow(window);
-    if (open.isNull()) {
-        open = dom::append(root, "div", window.name, "window picture-window");
-        const design::Size main = design::Form1.clientSize;
-        const design::Size size = window.clientSize;
-        dom::place(open, {(main.width - size.width) / 2, (main.height - size.height) / 2, size.width, size.height});
-        dom::setAttribute(open, "role", "dialog");
+    const val box = root.call<val>("getBoundingClientRect");
+    const val page = val::global("document")["documentElement"];
+    const double zoom = box["width"].as<double>() / design::Form1.clientSize.width;
+    const double left = -box["left"].as<double>() / zoom;
+    const double top = -box["top"].as<double>() / zoom;
+    const int x = static_cast<int>(std::ceil(left));
+    const int y = static_cast<int>(std::ceil(top));
+    const int right = static_cast<int>(std::floor(left + page["clientWidth"].as<double>() / zoom));
+    const int bottom = static_cast<int>(std::floor(top + page["clientHeight"].as<double>() / zoom));
+    return {x, y, right - x, bottom - y};
+}
+
+// The one window of its kind, in front of the other; the page's script fits
+// it to a screen too small for it.
+void HtmlForm1::openWindow(const design::Window& window, design::Point place)
+{
+    auto found = openWindows.find(&window);
+    if (found == openWindows.end()) {
+        val open = dom::append(root, "div", window.name, "window picture-window");
+        dom::place(open, {place.x, place.y, window.clientSize.width, window.clientSize.height});
+        dom::setAttribute(open, "role", ariaRole(window.role));
         dom::setAttribute(open, "aria-label", window.caption);
         dom::setAttribute(open, "aria-description", window.spokenDescription);
         val picture = root.call<val>("querySelector", "[data-picture-of=\"" + std::string(window.name) + "\"]")
                           .call<val>("cloneNode");
         dom::setVisible(picture, true);
         open.call<void>("append", picture);
-        Target& target = &window == &design::Form2 ? windowTargets[0] : windowTargets[1];
-        emscripten_set_click_callback(dom::selectorOf(window.name).c_str(), &target, false, onWindowClick);
+        emscripten_set_click_callback(dom::selectorOf(window.name).c_str(), &windowTargets.at(&window), false,
+                                      onWindowClick);
+        found = openWindows.emplace(&window, open).first;
     }
-    root.call<void>("append", open);
+    root.call<void>("append", found->second);
 }
 
 void HtmlForm1::closeWindow(const design::Window& window)
 {
-    val& open = pictureWindow(window);
-    if (open.isNull())
+    const auto found = openWindows.find(&window);
+    if (found == openWindows.end())
         return;
     emscripten_set_click_callback(dom::selectorOf(window.name).c_str(), nullptr, false, nullptr);
-    dom::remove(open);
-    open = val::null();
+    dom::remove(found->second);
+    openWindows.erase(found);
 }
 
 // A page cannot close its tab: the game's windows go, and the page says so.

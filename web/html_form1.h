@@ -7,23 +7,25 @@
 #include "controller.h"
 #include "controls.h"
 #include "design.h"
+#include "random_source.h"
 #include "steady_time.h"
-#include "time_seeded_random.h"
 
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 class HtmlForm1 final : private Controls {
 public:
     // Plays in the windows' root as the page was written, and removes it when
-    // done; `ended` is called once the player gets out.
-    HtmlForm1(emscripten::val windows, std::function<void()> ended);
+    // done; `ended` is called once the player gets out. The game draws its
+    // chance from the given source and counts its time from the given one;
+    // both must outlive the form.
+    HtmlForm1(emscripten::val windows, RandomSource& random, SteadyTime& time, std::function<void()> ended);
     ~HtmlForm1() override;
 
     HtmlForm1(const HtmlForm1&) = delete;
@@ -44,7 +46,6 @@ private:
 
     void listen(const design::Control& control);
     val element(const design::Control& control) const;
-    val& pictureWindow(const design::Window& window);
 
     void showPicture(const design::Control& tile, const design::Control& holder) override;
     void clearPicture(const design::Control& tile) override;
@@ -52,7 +53,9 @@ private:
     void setText(const design::Control& control, const std::string& text) override;
     void setSpokenDescription(const design::Control& control, const std::string& words) override;
     void fill(const design::Control& shape, design::Colour colour) override;
-    void openWindow(const design::Window& window) override;
+    design::Rect mainWindowFrame() const override;
+    design::Rect screenArea() const override;
+    void openWindow(const design::Window& window, design::Point place) override;
     void closeWindow(const design::Window& window) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;
@@ -67,14 +70,11 @@ private:
     val root;
     // Reserved once, so the targets stay where the browser was told they are.
     std::vector<Target> targets;
-    std::array<Target, 2> windowTargets{};
-    val winWindow = val::null();
-    val aboutWindow = val::null();
+    // The picture windows' targets, and the elements of those open, by their design.
+    std::map<const design::Window*, Target> windowTargets;
+    std::map<const design::Window*, val> openWindows;
     // The browser's id of the pending tick; any number, so kept as the script's own.
     val tickTimer = val::null();
     std::function<void()> ended;
-
-    TimeSeededRandom random;
-    MonotonicTime time;
     Controller controller;
 };

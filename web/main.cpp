@@ -1,7 +1,9 @@
 // The page's program: plays in the main window the page was written with, and
 // in a fresh copy of it when the player, having got out, starts again.
+#include "browser_random.h"
 #include "dom.h"
 #include "html_form1.h"
+#include "steady_time.h"
 
 #include <emscripten/html5.h>
 
@@ -11,6 +13,9 @@ namespace {
 
 using emscripten::val;
 
+// The game's chance and time, the page's own: a test's scripts stand in for both.
+BrowserRandom pageChance;
+MonotonicTime pageTime;
 std::unique_ptr<HtmlForm1> form1;
 // The windows as the page was written, before any play changed them.
 val asWritten = val::undefined();
@@ -29,7 +34,7 @@ void showEnded()
 
 void play(val windows)
 {
-    form1 = std::make_unique<HtmlForm1>(windows, showEnded);
+    form1 = std::make_unique<HtmlForm1>(windows, pageChance, pageTime, showEnded);
 }
 
 EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)

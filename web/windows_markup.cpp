@@ -4,6 +4,7 @@
 // and stacked as the design says (a control listed earlier stands in front);
 // in each parent the elements that take the focus come last, in the design's
 // focus order, so that the document's order is the focus order.
+#include "aria.h"
 #include "css.h"
 #include "design.h"
 
@@ -162,27 +163,6 @@ const char* classesOf(const Control& control)
     return "";
 }
 
-// What screen readers are told a control does, beyond its name.
-const char* roleOf(const Control& control)
-{
-    switch (control.role) {
-    case design::Role::status:
-        return "status";
-    case design::Role::timer:
-        return "timer";
-    case design::Role::none:
-        break;
-    }
-    switch (control.kind) {
-    case Kind::boardFrame:
-        return "group";
-    case Kind::tile:
-        return "img";
-    default:
-        return nullptr;
-    }
-}
-
 std::vector<const Control*> inDocumentOrder(design::Parent parent)
 {
     std::vector<const Control*> order;
@@ -225,7 +205,7 @@ Element controlElement(const Control& control)
         made.set("title", std::string(control.toolTip));
     if (!control.spokenName.empty())
         made.set(control.kind == Kind::pictureHolder ? "alt" : "aria-label", std::string(control.spokenName));
-    if (const char* role = roleOf(control))
+    if (const char* role = ariaRole(control.role))
         made.set("role", role);
     if (!control.picture.empty())
         showPictureLater(made, control.picture);

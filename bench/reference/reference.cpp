@@ -12,9 +12,9 @@
 
 namespace {
 
-QRect placeOf(std::string_view name)
+QRect placeOf(const design::Control& control)
 {
-    const design::Rect rect = design::control(design::Form1, name).rect;
+    const design::Rect& rect = control.rect;
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
@@ -25,9 +25,9 @@ public:
     {
         setWindowTitle("Reference");
         setFixedSize(design::Form1.clientSize.width, design::Form1.clientSize.height);
-        label.setGeometry(placeOf("timelbl"));
-        QRect buttonGeometry = placeOf("Command1");
-        buttonGeometry.moveCenter(placeOf("Picture1").center());
+        label.setGeometry(placeOf(design::form1::timelbl));
+        QRect buttonGeometry = placeOf(design::form1::Command1);
+        buttonGeometry.moveCenter(placeOf(design::form1::Picture1).center());
         button.setGeometry(buttonGeometry);
         connect(&timer, &QTimer::timeout, this, [this] { label.setNum(++seconds); });
         timer.start(design::tickTimer.interval);

@@ -3,6 +3,7 @@
 // hear, how the picture windows open and close, and how the clock ticks.
 #include "controller.h"
 #include "game_fixture.h"
+#include "window_place.h"
 
 #include <QtTest>
 
@@ -13,10 +14,11 @@ QString nameOf(const design::Control& control)
     return QString::fromStdString(design::objectName(control));
 }
 
-const design::Control& control(std::string_view name, std::optional<int> index = {})
-{
-    return design::control(design::Form1, name, index);
-}
+namespace form1 = design::form1;
+
+// A screen of 800 by 600 with the main window's frame in its middle.
+constexpr design::Rect screen{0, 0, 800, 600};
+constexpr design::Rect mainFrame{226, 150, 348, 299};
 
 // Writes every plain operation, in order, into the log.
 class RecordingControls final : public Controls {
@@ -44,7 +46,12 @@ public:
     {
         log << QString("fill %1 #%2").arg(nameOf(shape)).arg(colour, 6, 16, QChar('0'));
     }
-    void openWindow(const design::Window& window) override { log << "open " + QString(window.name.data()); }
+    design::Rect mainWindowFrame() const override { return mainFrame; }
+    design::Rect screenArea() const override { return screen; }
+    void openWindow(const design::Window& window, design::Point place) override
+    {
+        log << QString("open %1 at %2,%3").arg(window.name.data()).arg(place.x).arg(place.y);
+    }
     void closeWindow(const design::Window& window) override { log << "close " + QString(window.name.data()); }
     void scheduleTick(std::chrono::milliseconds delay) override
     {
@@ -70,7 +77,7 @@ struct ControllerFixture {
     void play(std::string_view board)
     {
         random.draws = drawsToDeal(boardFrom(board));
-        controller.click(control("Command1"));
+        controller.click(form1::Command1);
         log.clear();
     }
 
@@ -101,6 +108,8 @@ private slots:
     void everyTickThatFellDueIsDeliveredAtTheNextWake();
     void wakesOfAStoppedClockDoNothing();
     void playRestartsTheTickFromTheClick();
+    void windowsOpenCentredAndOnTheScreen_data();
+    void windowsOpenCentredAndOnTheScreen();
 };
 
 // Guards against a bar of the wrong kind (blokh is a row's, blokv a column's),
@@ -111,7 +120,7 @@ void ControllerTest::playClearsFillsDealsAndSelectsRowOneOnTheControls()
     QCOMPARE(f.log, QStringList{"reseed"});
     f.log.clear();
     f.random.draws = drawsToDeal(boardFrom("231/312/123"));
-    f.controller.click(control("Command1"));
+    f.controller.click(form1::Command1);
 
     QStringList expected;
     for (int i = 1; i <= 9; ++i)
@@ -134,7 +143,7 @@ void ControllerTest::commandsAboutAndGetOut_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("About") << "Command2" << QStringList{"open frmAbout"};
+    QTest::newRow("About") << "Command2" << QStringList{"open frmAbout at 249,173"};
     QTest::newRow("Get Out") << "Command3"
                              << QStringList{"stop tick", "close Form2", "close frmAbout", "quit"};
 }
@@ -147,7 +156,7 @@ void ControllerTest::commandsAboutAndGetOut()
     QFETCH(QStringList, expected);
     ControllerFixture f;
     f.play("123/231/312");
-    f.controller.click(control(command.toStdString()));
+    f.controller.click(command == "Command2" ? form1::Command2 : form1::Command3);
     QCOMPARE(f.log, expected);
 }
 
@@ -166,8 +175,8 @@ void ControllerTest::onlyTilesTakeThePointerAndTheButtons()
     }
     QCOMPARE(f.log, QStringList{});
 
-    f.controller.pointerOver(control("box", 8));
-    f.controller.press(control("box", 8), Button::left);
+    f.controller.pointerOver(form1::box(8));
+    f.controller.press(form1::box(8), Button::left);
     QCOMPARE(f.log, (QStringList{"hide blokh(1)", "show blokh(3)", "spoken Picture1: Row 3 selected",
                                  "picture box(9) from gambar(1)", "spoken box(9): Heart",
                                  "picture box(8) from gambar(3)", "spoken box(8): Diamond",
@@ -179,9 +188,9 @@ void ControllerTest::theSelectedLineIsHeardAsTheBoardsDescription()
 {
     ControllerFixture f;
     f.play("123/231/312");
-    f.controller.pointerOver(control("box", 6));
-    f.controller.press(control("box", 6), Button::right);
-    f.controller.press(control("box", 6), Button::middle);
+    f.controller.pointerOver(form1::box(6));
+    f.controller.press(form1::box(6), Button::right);
+    f.controller.press(form1::box(6), Button::middle);
     QCOMPARE(f.log, (QStringList{"hide blokh(1)", "show blokh(2)", "spoken Picture1: Row 2 selected",
                                  "hide blokh(2)", "show blokv(2)", "spoken Picture1: Column 2 selected"}));
 }
@@ -191,8 +200,8 @@ void ControllerTest::aWinOpensTheWinWindowAndStopsTheClock()
 {
     ControllerFixture f;
     f.play("231/123/123");
-    f.controller.press(control("box", 1), Button::left);
-    QCOMPARE(f.log.mid(f.log.size() - 2), (QStringList{"stop tick", "open Form2"}));
+    f.controller.press(form1::box(1), Button::left);
+    QCOMPARE(f.log.mid(f.log.size() - 2), (QStringList{"stop tick", "open Form2 at 198,169"}));
 }
 
 void ControllerTest::aClickOnAPictureWindowClosesIt_data()
@@ -247,13 +256,13 @@ void ControllerTest::wakesOfAStoppedClockDoNothing()
 {
     ControllerFixture f;
     f.play("231/123/123");
-    f.controller.press(control("box", 1), Button::left);
+    f.controller.press(form1::box(1), Button::left);
     f.log.clear();
     f.wakeAfter(milliseconds(5000));
     QCOMPARE(f.log, QStringList{});
 
     f.play("123/231/312");
-    f.controller.click(control("Command3"));
+    f.controller.click(form1::Command3);
     f.log.clear();
     f.wakeAfter(milliseconds(5000));
     QCOMPARE(f.log, QStringList{});
@@ -266,10 +275,42 @@ void ControllerTest::playRestartsTheTickFromTheClick()
     f.play("123/231/312");
     f.time.advance(milliseconds(2500));
     f.random.draws = drawsToDeal(boardFrom("123/231/312"));
-    f.controller.click(control("Command1"));
+    f.controller.click(form1::Command1);
     QCOMPARE(f.log.last(), "tick in 1000 ms");
     f.wakeAfter(milliseconds(1000));
     QCOMPARE(f.log.mid(f.log.size() - 2), (QStringList{"text timelbl: 00:00:01", "tick in 1000 ms"}));
+}
+
+void ControllerTest::windowsOpenCentredAndOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<QPoint>("expected");
+    // The win window is 403 by 262, the About window 301 by 253, the main window 348 by 299.
+    QTest::newRow("main window, in the screen's middle") << "Form1" << QRect() << QPoint(226, 150);
+    QTest::newRow("win, middle pixels meet") << "Form2" << QRect(226, 150, 348, 299) << QPoint(198, 169);
+    QTest::newRow("About, middle pixels meet") << "frmAbout" << QRect(226, 150, 348, 299) << QPoint(249, 173);
+    QTest::newRow("win, moved in from the left") << "Form2" << QRect(0, 0, 348, 299) << QPoint(0, 19);
+    QTest::newRow("win, moved in from the right") << "Form2" << QRect(452, 301, 348, 299) << QPoint(800 - 403, 320);
+    QTest::newRow("win, moved down from above") << "Form2" << QRect(226, -40, 348, 299) << QPoint(198, 0);
+    QTest::newRow("About, moved up from below") << "frmAbout" << QRect(226, 500, 348, 299) << QPoint(249, 600 - 253);
+    QTest::newRow("About, past the right edge only")
+        << "frmAbout" << QRect(600, 150, 348, 299) << QPoint(800 - 301, 173);
+}
+
+// Guards against a picture window that opens off the screen, where no click
+// can close it, or off the main window's middle, and a main window off the screen's.
+void ControllerTest::windowsOpenCentredAndOnTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QRect, mainWindow);
+    QFETCH(QPoint, expected);
+    const design::Window& design = window == "Form1"  ? design::Form1
+                                   : window == "Form2" ? design::Form2
+                                                       : design::frmAbout;
+    const design::Rect main{mainWindow.x(), mainWindow.y(), mainWindow.width(), mainWindow.height()};
+    const design::Point place = openingPlace(design, main, screen);
+    QCOMPARE(QPoint(place.x, place.y), expected);
 }
 
 QTEST_GUILESS_MAIN(ControllerTest)

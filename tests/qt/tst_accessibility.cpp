@@ -87,30 +87,35 @@ void AccessibilityTest::controlsHaveSpokenNamesAndDescriptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("window") << "Form1" << programTitle << "";
-    QTest::newRow("board") << "Picture1" << "Board" << "";
-    QTest::newRow("first tile") << "box(1)" << "Row 1, column 1" << "Empty";
-    QTest::newRow("middle right tile") << "box(6)" << "Row 2, column 3" << "Empty";
-    QTest::newRow("bottom middle tile") << "box(8)" << "Row 3, column 2" << "Empty";
-    QTest::newRow("clock") << "timelbl" << "Your time" << "00:00:00";
-    QTest::newRow("status line") << "statuslbl" << "Status" << "Welcome to Quandrel";
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("window") << "Form1" << programTitle << "" << QAccessible::Client;
+    QTest::newRow("board") << "Picture1" << "Board" << "" << QAccessible::Grouping;
+    QTest::newRow("first tile") << "box(1)" << "Row 1, column 1" << "Empty" << QAccessible::Graphic;
+    QTest::newRow("middle right tile") << "box(6)" << "Row 2, column 3" << "Empty" << QAccessible::Graphic;
+    QTest::newRow("bottom middle tile") << "box(8)" << "Row 3, column 2" << "Empty" << QAccessible::Graphic;
+    QTest::newRow("clock") << "timelbl" << "Your time" << "00:00:00" << QAccessible::Clock;
+    QTest::newRow("status line") << "statuslbl" << "Status" << "Welcome to Quandrel" << QAccessible::StatusBar;
+    QTest::newRow("clock's caption") << "Label1" << "Your Time :" << "" << QAccessible::StaticText;
     // The access key's ampersand is not read out; the tool tip is.
-    QTest::newRow("Play") << "Command1" << "Play !!" << "Prepare your brain";
-    QTest::newRow("About") << "Command2" << "About" << "I want to wash my head";
-    QTest::newRow("Get Out") << "Command3" << "Get Out" << "Let me out from this hell !!";
+    QTest::newRow("Play") << "Command1" << "Play !!" << "Prepare your brain" << QAccessible::Button;
+    QTest::newRow("About") << "Command2" << "About" << "I want to wash my head" << QAccessible::Button;
+    QTest::newRow("Get Out") << "Command3" << "Get Out" << "Let me out from this hell !!" << QAccessible::Button;
 }
 
 // Guards against controls that a screen reader can only call "label" or
-// "button", or that read out their access key's ampersand.
+// "button", or that read out their access key's ampersand, and against a
+// board, tile or readout that the design gives a role and Qt does not report.
 void AccessibilityTest::controlsHaveSpokenNamesAndDescriptions()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
+    QFETCH(QAccessible::Role, role);
     WindowFixture f;
     QWidget* widget = control == "Form1" ? &f.form : f.control(control);
     QCOMPARE(spoken(widget, QAccessible::Name), name);
     QCOMPARE(spoken(widget, QAccessible::Description), description);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), role);
 }
 
 // Guards against tiles whose description stays behind the picture they show,
@@ -179,6 +184,7 @@ void AccessibilityTest::pictureWindowsSayTheirWords()
     f.openPictureWindows();
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(), QAccessible::Dialog);
     QCOMPARE(spoken(shown, QAccessible::Name), name);
     QVERIFY(spoken(shown, QAccessible::Description).contains(words));
 }

@@ -19,7 +19,7 @@ void HighDensityTest::windowsKeepTheirLogicalLayout()
     WindowFixture f;
     QCOMPARE(f.form.devicePixelRatio(), 2.0);
     QCOMPARE(f.form.size(), toQt(design::Form1.clientSize));
-    QCOMPARE(f.control("Picture1")->geometry(), toQt(design::control(design::Form1, "Picture1").rect));
+    QCOMPARE(f.control("Picture1")->geometry(), toQt(design::form1::Picture1.rect));
     QCOMPARE(f.tile(9)->geometry(), QRect(104, 104, 41, 41));
     f.play("213/132/321");
     QCOMPARE(f.tile(1)->pixmap().deviceIndependentSize(), QSizeF(37, 37));

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
-// The object name of the main window's control of that name and index in the
-// design; a name the design lacks is a mistake in the test, so it throws.
+// The object name of the main window's control of that name and index; a
+// name the design lacks finds no control, and control() below throws.
 inline QString nameOf(std::string_view name, std::optional<int> index = {})
 {
-    return objectNameOf(design::control(design::Form1, name, index));
+    return QString::fromStdString(design::objectName(name, index));
 }
 
 // The control of that object name in the window; a test that names a missing

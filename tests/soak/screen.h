@@ -15,8 +15,8 @@ struct Screen {
     // Indexed by the kind of bar (Mode::row 1, Mode::column 2) and its line (1 to 3).
     std::array<std::array<bool, 4>, 3> barShown{};
     std::array<std::array<bool, 4>, 3> barBlue{};
-    std::string status{design::control(design::Form1, "statuslbl").text};
-    std::string time{design::control(design::Form1, "timelbl").text};
+    std::string status{design::form1::statuslbl.text};
+    std::string time{design::form1::timelbl.text};
     bool ticking = false;
     bool winWindowOpen = false;
     bool aboutWindowOpen = false;

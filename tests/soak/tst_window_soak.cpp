@@ -495,7 +495,9 @@ private:
     // The key of the letter the design marks in CommandN's caption.
     static Qt::Key accessKeyOf(int n)
     {
-        const char letter = design::accessKey(design::control(design::Form1, "Command" + std::to_string(n)));
+        const design::Control* commands[] = {&design::form1::Command1, &design::form1::Command2,
+                                             &design::form1::Command3};
+        const char letter = design::accessKey(*commands[n - 1]);
         return Qt::Key(QChar(letter).toUpper().unicode());
     }
 

@@ -33,7 +33,7 @@ constexpr double stonePitDepth = 0.25;
 constexpr QRectF titleOval{8, 4, 334, 86};
 // The raised panel stands behind the main window's board frame, its channel
 // one pixel past the frame's far edges.
-constexpr design::Rect frame = design::control(design::Form1, "Picture1").rect;
+constexpr design::Rect frame = design::form1::Picture1.rect;
 constexpr QRectF boardFrame(frame.x, frame.y, frame.width + 1, frame.height + 1);
 constexpr qreal panelMargin = 8;
 constexpr qreal panelBevel = 3;
