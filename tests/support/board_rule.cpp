@@ -10,6 +10,8 @@
 //   board_rule solve BOARD          prints a shortest way to win, one left click a line:
 //                                   "row P" or "column P"; a board that is already won
 //                                   gets one click that keeps it so
+//   board_rule draws BOARD          prints the draws, one a line, that deal the board at the
+//                                   next Play, for the web page's scripted chance
 #include "boards.h"
 
 #include <cstdio>
@@ -83,7 +85,7 @@ Mode modeNamed(const std::string& name)
 int usage()
 {
     std::fprintf(stderr, "usage: board_rule text BOARD | won BOARD | shift row|column P BOARD | moving_row BOARD | "
-                         "tile row|column P | solve BOARD\n");
+                         "tile row|column P | solve BOARD | draws BOARD\n");
     return 2;
 }
 
@@ -123,6 +125,12 @@ int main(int argc, char* argv[])
     if (args.size() == 2 && args[0] == "solve") {
         for (const Move& move : shortestWin(boardFrom(args[1])))
             std::printf("%s %d\n", move.mode == Mode::row ? "row" : "column", move.line);
+        return 0;
+    }
+    // Nine digits are enough to give back the very float.
+    if (args.size() == 2 && args[0] == "draws") {
+        for (float draw : drawsToDeal(boardFrom(args[1])))
+            std::printf("%.9g\n", double(draw));
         return 0;
     }
     return usage();

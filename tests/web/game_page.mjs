@@ -125,18 +125,13 @@ export class GamePage {
         await this.click(this.control('Command1'));
     }
 
-    // Plays until the deal is more than the given clicks from a win, so that
-    // a check's own clicks cannot end the game by chance. A deal is drawn by
-    // the time of its Play, so a fake clock that stood still would deal the
-    // same board a hundred times: it is moved on a millisecond each time.
-    async playFartherThan(clicks) {
-        for (let deal = 0; deal < 100; ++deal) {
-            await this.page.evaluate(() => { window.fakeClock?.runFor(1); });
-            await this.play();
-            if ((await this.shortestWin()).length > clicks)
-                return;
-        }
-        throw new Error(`a hundred deals were all within ${clicks} clicks of a win`);
+    // Plays a game dealt as the board, "213/312/132", through the page's
+    // scripted chance (served with scripted_chance).
+    async playDealt(board) {
+        const draws = this.rule('draws', board).trim().split('\n').map(Number);
+        await this.page.evaluate(draws => window.scriptedChance.deal(draws), draws);
+        await this.play();
+        assertEqual(await this.board(), board, 'the board dealt');
     }
 
     // The game's own solver's shortest clicks to a win, as "row 2", "column 1"...

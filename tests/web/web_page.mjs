@@ -308,8 +308,9 @@ check('a right click switches rows and columns and opens no menu', async () => {
 });
 
 check('a left click shifts the selected row one place right, and every press counts', async () => {
-    const { page, game } = await openGame();
-    await game.playFartherThan(3);
+    // Four clicks from a win, so that the check's own three cannot end the game.
+    const { page, game } = await openGame({ scripts: ['scripted_chance'] });
+    await game.playDealt('213/312/132');
     const before = await game.board();
     // A row whose shift changes the board, so that the click shows.
     const row = rule('moving_row', before);
@@ -407,11 +408,12 @@ check('the access keys press buttons', async () => {
 }, { needs: ['devtools'] });
 
 check('a tap shifts and a long press switches rows and columns; the game neither scrolls nor zooms', async () => {
-    const { page, game } = await openGame({ width: 390, height: 844, scale: 3, touch: true, scripts: ['fake_clock'] });
+    const { page, game } = await openGame({ width: 390, height: 844, scale: 3, touch: true,
+                                            scripts: ['fake_clock', 'scripted_chance'] });
     assert(await game.shown('#help'), 'the help line is not shown under a finger');
     assertEqual(await page.evaluate(() => getComputedStyle(document.getElementById('game')).touchAction), 'none',
                 "the game's touch action");
-    await game.playFartherThan(1);
+    await game.playDealt('213/312/132');
     const before = await game.board();
     const [x, y] = await game.middle(game.tile(5));
     await page.tap(x, y);

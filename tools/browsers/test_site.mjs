@@ -2,7 +2,7 @@
 // 127.0.0.1 through the page's own server (web/serve.mjs), with what a test
 // needs in every browser alike: each path asked for, in order; a file held
 // back or refused; and test-only scripts put into the page before its own,
-// named in the address (?with=fake_clock,live_timers). The built page itself
+// named in the address (?with=fake_clock,scripted_chance). The built page itself
 // never carries them.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -16,6 +16,7 @@ const injected = name => readFileSync(new URL(`injected/${name}.js`, import.meta
 const scripts = {
     page_errors: injected('page_errors'),
     fake_clock: injected('fake_clock'),
+    scripted_chance: injected('scripted_chance'),
     no_webassembly: injected('no_webassembly'),
     no_worker: injected('no_worker'),
     live_timers: `(${countTimers})();`,
