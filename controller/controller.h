@@ -32,6 +32,9 @@ public:
     // from a pause in which its timer did not run.
     void tick();
 
+    // What the game holds, for the soaks that check it after every event.
+    const GameState& gameState() const { return game.state(); }
+
 private:
     void showTilePicture(int i, int k) override;
     void clearTile(int i) override;

@@ -101,6 +101,12 @@ void ScreenModel::openAboutWindow()
         screen.aboutWindowOpen = true;
 }
 
+void ScreenModel::closeWindow(bool winWindow)
+{
+    if (admit(winWindow ? "close win window" : "close About window"))
+        (winWindow ? screen.winWindowOpen : screen.aboutWindowOpen) = false;
+}
+
 // Every window closes and nothing more may happen; the tick ends with the program.
 void ScreenModel::endProgram()
 {

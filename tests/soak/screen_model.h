@@ -16,6 +16,9 @@ public:
     long long operations = 0;
     std::vector<std::string> faults;
 
+    // Counts the operation; false, with a fault noted, when it comes after the program has ended.
+    bool admit(const std::string& operation);
+
     void showTilePicture(int i, int k) override;
     void clearTile(int i) override;
     void showBar(Mode kind, int line) override;
@@ -28,10 +31,10 @@ public:
     void openWinWindow() override;
     void openAboutWindow() override;
     void endProgram() override;
+    // The win window, or the About window, closes; closing one that is not open does nothing.
+    void closeWindow(bool winWindow);
 
 private:
-    // Counts the operation; false, with a fault noted, when it cannot be carried out.
-    bool admit(const std::string& operation);
     bool tileInRange(const std::string& operation, int i);
     bool barInRange(const std::string& operation, Mode kind, int line);
 };

@@ -1,16 +1,23 @@
-// A randomized soak of the game alone: a million or more events from a seeded
-// generator, every one checked against what the rules say the player must see.
-// Guards against any sequence of pointer moves, clicks, ticks, Play, About, Get
-// Out and wins that would leave an index out of range, more or fewer than three
-// of a picture, no bar or two bars, or a clock that moves while it should not.
+// A randomized soak of the main window's behaviour, for every front end: a
+// million or more events from a seeded generator, delivered to the controller
+// as a front end delivers them, over modelled controls, and every one checked
+// against what the rules say the player must see and a screen reader hear.
+// Guards against any sequence of pointer moves and presses (on the tiles and
+// elsewhere), clicks on the commands and the picture windows, ticks, Play,
+// About, Get Out and wins that would leave an index out of range, more or fewer
+// than three of a picture, no bar or two bars, an operation on the wrong
+// control, a tile heard as another picture, or a clock that moves while it
+// should not.
 //
 // Run: tst_game_soak [--seed N] [--events N] [--plant-fault]
 // A failure prints the seed and the event history shrunk to the fewest events
 // that still fail; --plant-fault runs the soak against a screen that loses one
 // operation now and then, and passes only if the soak catches it and shrinks
 // the history to the few events that show it.
+#include "controller.h"
 #include "deals.h"
 #include "game.h"
+#include "modelled_controls.h"
 #include "play_clock.h"
 #include "rules.h"
 #include "screen.h"
@@ -34,7 +41,19 @@
 
 namespace {
 
-enum class Kind { start, pointer, press, tick, play, about, getOut, clickWinWindow, clickAboutWindow };
+enum class Kind { start, pointer, press, elsewhere, tick, play, about, getOut, clickWinWindow, clickAboutWindow };
+
+// The main window's controls that are no tile, where the pointer and the buttons do nothing.
+std::vector<const design::Control*> notTiles()
+{
+    std::vector<const design::Control*> others;
+    for (const design::Control& control : design::Form1.controls)
+        if (control.kind != design::Kind::tile)
+            others.push_back(&control);
+    return others;
+}
+
+const std::vector<const design::Control*> offTheBoard = notTiles();
 
 // One thing that happens to the program, with the draws it took, so it can be replayed.
 struct Event {
@@ -44,7 +63,8 @@ struct Event {
     }
 
     Kind kind;
-    // The tile of a pointer move, or the button of a press.
+    // The tile of a pointer move, the button of a press, or the place in
+    // offTheBoard of the control that the pointer crosses and every button presses.
     int arg;
     std::vector<float> draws;
 };
@@ -58,6 +78,9 @@ std::string describe(const Event& event)
         return "pointer over tile " + std::to_string(event.arg);
     case Kind::press:
         return std::string(buttonName(static_cast<Button>(event.arg))) + " button down";
+    case Kind::elsewhere:
+        return "pointer and every button over "
+            + design::objectName(*offTheBoard[static_cast<std::size_t>(event.arg)]);
     case Kind::tick:
         return event.draws.empty() ? "tick" : "tick, drawing " + std::to_string(event.draws.front());
     case Kind::play:
@@ -70,6 +93,34 @@ std::string describe(const Event& event)
         return "click on the win window";
     case Kind::clickAboutWindow:
         return "click on the About window";
+    }
+    return "?";
+}
+
+// What the report calls events of the kind, counted.
+const char* counted(Kind kind)
+{
+    switch (kind) {
+    case Kind::start:
+        return "loads";
+    case Kind::pointer:
+        return "pointer moves";
+    case Kind::press:
+        return "button presses";
+    case Kind::elsewhere:
+        return "crossings of other controls";
+    case Kind::tick:
+        return "ticks";
+    case Kind::play:
+        return "Plays";
+    case Kind::about:
+        return "Abouts";
+    case Kind::getOut:
+        return "Get Outs";
+    case Kind::clickWinWindow:
+        return "win window clicks";
+    case Kind::clickAboutWindow:
+        return "About window clicks";
     }
     return "?";
 }
@@ -258,11 +309,11 @@ bool& clickedWindowOpen(Screen& screen, Kind click)
     return click == Kind::clickWinWindow ? screen.winWindowOpen : screen.aboutWindowOpen;
 }
 
-// A picture window closes itself when clicked; the game never hears of it.
+// A picture window closes when clicked; the game never hears of it.
 Expectation afterWindowClick(Expectation e, Kind click)
 {
     clickedWindowOpen(e.screen, click) = false;
-    return withoutScreenOperations(e);
+    return e;
 }
 
 // What the rules make of the event, given what held before it and the draws it took.
@@ -275,6 +326,8 @@ Expectation expectation(const Event& event, const Expectation& before)
         return afterPointerMove(before, event.arg);
     case Kind::press:
         return afterButtonPress(before, static_cast<Button>(event.arg));
+    case Kind::elsewhere:
+        return withoutScreenOperations(before);
     case Kind::tick:
         return afterTick(before, event.draws);
     case Kind::play:
@@ -317,7 +370,7 @@ struct Tally {
     // that ends an hour moves the hours on.
     void count(Kind kind, const GameState& before, const GameState& after)
     {
-        const bool pointerEvent = kind == Kind::pointer || kind == Kind::press;
+        const bool pointerEvent = kind == Kind::pointer || kind == Kind::press || kind == Kind::elsewhere;
         games += kind == Kind::play;
         ticks += kind == Kind::tick;
         pointerEvents += pointerEvent;
@@ -328,14 +381,24 @@ struct Tally {
     }
 };
 
-// One run of the program, from its window's load to Get Out: the game wired to
-// the modelled screen, and the checks made after each event.
+// The soak's time, which only its tick events move.
+class SoakTime final : public SteadyTime {
+public:
+    std::chrono::milliseconds now() override { return time; }
+    void advance(std::chrono::milliseconds by) { time += by; }
+
+private:
+    std::chrono::milliseconds time{0};
+};
+
+// One run of the program, from its window's load to Get Out: the controller
+// over modelled controls, and the checks made after each event.
 class Session {
 public:
     // Draws come from the script of each event, then from the engine seeded so (if any).
     Session(std::optional<std::uint64_t> seed, bool plantFault)
-        : model(makeScreenModel(plantFault)), random(seed ? SoakRandom(*seed) : SoakRandom()),
-          game(std::make_unique<Game>(*model, random))
+        : model(makeScreenModel(plantFault)), controls(*model), random(seed ? SoakRandom(*seed) : SoakRandom()),
+          controller(std::make_unique<Controller>(controls, random, time))
     {
     }
 
@@ -363,7 +426,7 @@ public:
     // everything after it against what the rules expect; returns what went wrong.
     std::optional<std::string> apply(Event& event)
     {
-        const Expectation before{game->state(), model->screen};
+        const Expectation before{controller->gameState(), model->screen};
         const long long operationsBefore = model->operations;
         const long long reseedsBefore = random.reseeds;
         carryOut(event);
@@ -379,39 +442,54 @@ public:
     Tally tally;
 
 private:
-    // Hands the event to the game, or to the picture window it lands on, with
-    // the event's own draws first in line.
+    // Hands the event to the controller as a front end would, with the
+    // event's own draws first in line: a press lands on the tile the pointer
+    // last crossed, and a tick wakes once the delay asked for has passed.
     void carryOut(Event& event)
     {
         random.script.assign(event.draws.begin(), event.draws.end());
         random.drawn.clear();
         switch (event.kind) {
         case Kind::start:
-            game->load();
+            controller->start();
             loaded = true;
             break;
         case Kind::pointer:
-            game->pointerMove(event.arg);
+            pointerTile = event.arg;
+            controller->pointerOver(design::form1::box(event.arg));
             break;
         case Kind::press:
-            game->buttonPress(static_cast<Button>(event.arg));
+            controller->press(design::form1::box(pointerTile), static_cast<Button>(event.arg));
             break;
+        case Kind::elsewhere: {
+            const design::Control& other = *offTheBoard[static_cast<std::size_t>(event.arg)];
+            controller->pointerOver(other);
+            for (Button button : {Button::left, Button::right, Button::middle})
+                controller->press(other, button);
+            // A click on a button is a command, the soak's Play, About and Get Out.
+            if (other.kind != design::Kind::button)
+                controller->click(other);
+            break;
+        }
         case Kind::tick:
-            game->tick();
+            time.advance(controls.tickDelay);
+            controller->tick();
             break;
         case Kind::play:
-            game->play();
+            controller->click(design::form1::Command1);
             dealt = true;
             break;
         case Kind::about:
-            game->about();
+            controller->click(design::form1::Command2);
             break;
         case Kind::getOut:
-            game->getOut();
+            controller->click(design::form1::Command3);
             break;
         case Kind::clickWinWindow:
+            controller->click(design::Form2);
+            break;
         case Kind::clickAboutWindow:
-            clickedWindowOpen(model->screen, event.kind) = false;
+            controller->click(design::frmAbout);
             break;
         }
         event.draws = random.drawn;
@@ -425,7 +503,7 @@ private:
             return expected.fault;
         if (!model->faults.empty())
             return model->faults.front();
-        const GameState& after = game->state();
+        const GameState& after = controller->gameState();
         if (auto fault = alwaysTrue(after))
             return fault;
         if (after != expected.state)
@@ -469,6 +547,8 @@ private:
             return "the board " + boardText(s.board) + " does not hold three of each picture";
         if (auto fault = screenFault(model->screen, dealt))
             return fault;
+        if (auto fault = spokenFault(s))
+            return fault;
         if (dealt && !model->screen.shown(s.mode, s.curline))
             return "the shown bar is not the one of " + std::string(s.mode == Mode::row ? "row " : "column ")
                 + std::to_string(s.curline) + ": " + describe(model->screen);
@@ -478,9 +558,31 @@ private:
         return std::nullopt;
     }
 
+    // What screen readers hear once a game is dealt: each tile its picture's
+    // name, the board its selected line.
+    std::optional<std::string> spokenFault(const GameState& s) const
+    {
+        if (!dealt)
+            return std::nullopt;
+        for (int i = 1; i <= Board::places; ++i) {
+            const int k = model->screen.tile[static_cast<std::size_t>(i)];
+            const std::string_view expected = k == 0 ? design::board.emptyTile : design::form1::gambar(k).spokenName;
+            if (controls.tileSpoken[static_cast<std::size_t>(i)] != expected)
+                return "tile " + std::to_string(i) + " is heard as \"" + controls.tileSpoken[static_cast<std::size_t>(i)]
+                    + "\", expected \"" + std::string(expected) + "\"";
+        }
+        const std::string line = design::selectedLineSpokenName(s.mode == Mode::row, s.curline);
+        if (controls.boardSpoken != line)
+            return "the board is heard as \"" + controls.boardSpoken + "\", expected \"" + line + "\"";
+        return std::nullopt;
+    }
+
     std::unique_ptr<ScreenModel> model;
+    ModelledControls controls;
     SoakRandom random;
-    std::unique_ptr<Game> game;
+    SoakTime time;
+    std::unique_ptr<Controller> controller;
+    int pointerTile = 1;
 };
 
 // Replays the events in fresh sessions, skipping any that cannot happen at that
@@ -566,8 +668,8 @@ public:
                 return event;
         }
         const Screen& screen = session.screen();
-        std::vector<Weighted<Kind>> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::play},
-                                            {1, Kind::about},    {0.05, Kind::getOut}};
+        std::vector<Weighted<Kind>> choices{{40, Kind::pointer}, {20, Kind::press}, {2, Kind::elsewhere},
+                                            {2, Kind::play},     {1, Kind::about},  {0.05, Kind::getOut}};
         if (screen.ticking)
             choices.push_back({25, Kind::tick});
         if (screen.winWindowOpen)
@@ -578,6 +680,8 @@ public:
         switch (kind) {
         case Kind::pointer:
             return {Kind::pointer, 1 + static_cast<int>(rng() % Board::places)};
+        case Kind::elsewhere:
+            return {Kind::elsewhere, static_cast<int>(rng() % offTheBoard.size())};
         case Kind::press: {
             const auto roll = rng() % 10;
             const Button button = roll < 6 ? Button::left : roll < 9 ? Button::right : Button::middle;
@@ -730,10 +834,8 @@ int main(int argc, char* argv[])
     }
 
     std::printf("soaked %lld events in %lld sessions:", options->events, sessions);
-    const char* names[] = {"loads", "pointer moves", "button presses", "ticks", "Plays", "Abouts", "Get Outs",
-                           "win window clicks", "About window clicks"};
     for (const auto& [kind, count] : counts)
-        std::printf(" %lld %s,", count, names[static_cast<int>(kind)]);
+        std::printf(" %lld %s,", count, counted(kind));
     std::printf("\n%lld games (%lld dealt one click from solved), %lld wins, %lld hourly taunts, longest game %lld hours,\n"
                 "%lld of %lld pointer events came while the board was locked and changed nothing\n",
                 totals.games, maker.steeredGames, totals.wins, totals.taunts, totals.longestHours,
