@@ -8,21 +8,14 @@ install(TARGETS quandrel RUNTIME DESTINATION .)
 set(texts ${CMAKE_CURRENT_BINARY_DIR}/win64)
 configure_file(${game_licence} ${texts}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${font_licence} ${texts}/FONTS-LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-# How to play is the README's own section, so it is written once.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
-file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-set(heading "## How it plays\n\n")
-string(FIND "${readme}" "${heading}" start)
-string(LENGTH "${heading}" heading_length)
-math(EXPR start "${start} + ${heading_length}")
-string(SUBSTRING "${readme}" ${start} -1 how_it_plays)
-# The section ends where the next heading of any level begins.
-string(FIND "${how_it_plays}" "\n#" end)
-string(SUBSTRING "${how_it_plays}" 0 ${end} how_it_plays)
-string(STRIP "${how_it_plays}" how_it_plays)
+# How to play is written once, in plain text, for the README and this package.
+set(how_to_play_file ${PROJECT_SOURCE_DIR}/docs/how-to-play.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${how_to_play_file})
+file(READ ${how_to_play_file} how_to_play)
+string(STRIP "${how_to_play}" how_to_play)
 file(CONFIGURE OUTPUT ${texts}/README.txt NEWLINE_STYLE CRLF CONTENT "${QUANDREL_TITLE}
 
-${how_it_plays}
+${how_to_play}
 
 The fonts the game is drawn with are under the licence in FONTS-LICENSE.txt;
 the game is under the licence in LICENSE.txt.
