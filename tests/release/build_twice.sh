@@ -4,7 +4,7 @@
 # umask, locale and time zone, and fails on any byte that differs, which
 # diffoscope then shows.
 #
-#   tests/release/build_twice.sh [linux] [web] [windows]   the parts of the release, as scripts/release takes them
+#   tests/release/build_twice.sh [linux] [web] [win64]   the parts of the release, as scripts/release takes them
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
