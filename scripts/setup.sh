@@ -57,12 +57,13 @@ bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-
 # takes the caches it wrote under it for stale and writes them again). With
 # the new files' modes pinned as Debian's package builder pins them, the same
 # source gives the same bytes whoever builds it.
-release_date=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
 umask 022
+release_date_reader=$PWD/packaging/release_date.cmake
 
-# Runs COMMAND [ARGUMENT...] with the release's date for the tools that stamp one.
+# Runs COMMAND [ARGUMENT...] with the release's date for the tools that stamp
+# one, read by the build's own reader of the changelog once cmake is installed.
 dated() {
-    SOURCE_DATE_EPOCH=$release_date "$@"
+    SOURCE_DATE_EPOCH=$(cmake -P "$release_date_reader") "$@"
 }
 
 missing_packages() {
