@@ -123,8 +123,8 @@ struct Control {
     // What a screen reader calls the control; empty leaves it to the platform
     // (a button says its caption).
     std::string_view spokenName{};
-    // A file of the pictures folder.
-    std::string_view picture{};
+    // The picture file, in the pictures folder, of a picture holder.
+    std::string_view pictureFile{};
     // A command button's command.
     std::optional<Command> command{};
 };
@@ -138,7 +138,7 @@ struct Window {
     std::string_view name{};
     std::string_view caption{};
     Size clientSize{};
-    // A file of the pictures folder, drawn at the top-left corner.
+    // The picture file, in the pictures folder, drawn at the top-left corner.
     std::string_view background{};
     // A fixed single border with a title bar and a minimize box; or no frame at all.
     bool framed = false;
@@ -308,10 +308,10 @@ constexpr Control blokv(int c)
             .colours = {.selectedFill = selectionBar}};
 }
 
-constexpr Control gambar(int k, int x, std::string_view picture, std::string_view spokenName)
+constexpr Control gambar(int k, int x, std::string_view pictureFile, std::string_view spokenName)
 {
     return {.kind = Kind::pictureHolder, .name = "gambar", .index = k, .rect = {x, 32, board.boxSize, board.boxSize},
-            .visible = false, .spokenName = spokenName, .picture = picture};
+            .visible = false, .spokenName = spokenName, .pictureFile = pictureFile};
 }
 
 // The buttons take the focus after the board's nine tiles.

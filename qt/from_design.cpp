@@ -158,7 +158,7 @@ QWidget* makeControl(const design::Control& control, QWidget* parent)
     }
     case design::Kind::pictureHolder: {
         auto* holder = new QLabel(parent);
-        holder->setPixmap(sharpPicture(picturePath(control.picture), parent->devicePixelRatioF()));
+        holder->setPixmap(sharpPicture(picturePath(control.pictureFile), parent->devicePixelRatioF()));
         return holder;
     }
     }

@@ -11,10 +11,10 @@ Shape::Shape(Kind kind, const QRect& geometry, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setFill(std::optional<QColor> color)
+void Shape::setFill(std::optional<QColor> colour)
 {
-    fillColor = color;
-    setAttribute(Qt::WA_OpaquePaintEvent, color && kind == Kind::rectangle);
+    fillColour = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour && kind == Kind::rectangle);
     update();
 }
 
@@ -22,7 +22,7 @@ void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setBrush(fillColor ? QBrush(*fillColor) : QBrush(Qt::NoBrush));
+    painter.setBrush(fillColour ? QBrush(*fillColour) : QBrush(Qt::NoBrush));
     const QRect outline = rect().adjusted(0, 0, -1, -1);
     if (kind == Kind::circle) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -16,13 +16,13 @@ public:
     Shape(Kind kind, const QRect& geometry, QWidget* parent);
 
     // No fill leaves the inside transparent.
-    void setFill(std::optional<QColor> color);
-    std::optional<QColor> fill() const { return fillColor; }
+    void setFill(std::optional<QColor> colour);
+    std::optional<QColor> fill() const { return fillColour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Kind kind;
-    std::optional<QColor> fillColor;
+    std::optional<QColor> fillColour;
 };

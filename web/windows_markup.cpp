@@ -98,7 +98,7 @@ std::string html(const Element& element)
 
 // The picture file of the pictures folder as the page loads it: the
 // double-resolution one on a high-density screen.
-Element& showPicture(Element& image, std::string_view file, std::string_view attributePrefix = "")
+Element& loadPictureFile(Element& image, std::string_view file, std::string_view attributePrefix = "")
 {
     const std::string stem = "pictures/" + std::string(file.substr(0, file.rfind('.')));
     const std::string prefix(attributePrefix);
@@ -108,9 +108,9 @@ Element& showPicture(Element& image, std::string_view file, std::string_view att
 // A picture the window shows only later (a tile's, a picture window's) is
 // named in data- attributes, which the page's script turns into the picture's
 // once the window's first frame is drawn, so that it does not hold that back.
-Element& showPictureLater(Element& image, std::string_view file)
+Element& loadPictureFileLater(Element& image, std::string_view file)
 {
-    return showPicture(image, file, "data-");
+    return loadPictureFile(image, file, "data-");
 }
 
 // The text with the letter after its "&" underlined, as the access key's mark.
@@ -207,8 +207,8 @@ Element controlElement(const Control& control)
         made.set(control.kind == Kind::pictureHolder ? "alt" : "aria-label", std::string(control.spokenName));
     if (const char* role = ariaRole(control.role))
         made.set("role", role);
-    if (!control.picture.empty())
-        showPictureLater(made, control.picture);
+    if (!control.pictureFile.empty())
+        loadPictureFileLater(made, control.pictureFile);
     made.content = caption(control.text);
     if (const char key = design::accessKey(control))
         made.set("accesskey", std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key)))));
@@ -272,7 +272,7 @@ Element windows()
     setFont(form.setSize(window.clientSize), window.font);
     Element background{"img"};
     background.set("class", "background").set("alt", "").set("elementtiming", "background");
-    form.children.push_back(std::move(showPicture(background, window.background)));
+    form.children.push_back(std::move(loadPictureFile(background, window.background)));
     for (Element& control : controlsIn(design::Parent::window))
         form.children.push_back(std::move(control));
     root.children.push_back(std::move(form));
@@ -280,7 +280,7 @@ Element windows()
     for (const design::Window* pictureWindow : {&design::Form2, &design::frmAbout}) {
         Element picture{"img"};
         picture.set("hidden", "").set("alt", "").set("data-picture-of", std::string(pictureWindow->name));
-        root.children.push_back(std::move(showPictureLater(picture, pictureWindow->background)));
+        root.children.push_back(std::move(loadPictureFileLater(picture, pictureWindow->background)));
     }
     return root;
 }

@@ -139,8 +139,8 @@ void printControl(const QString& window, const design::Control& control)
         print(prefix + "access_key", QString(QChar(key)));
     if (!control.spokenName.empty())
         print(prefix + "spoken_name", control.spokenName);
-    if (!control.picture.empty())
-        print(prefix + "picture", control.picture);
+    if (!control.pictureFile.empty())
+        print(prefix + "picture", control.pictureFile);
 }
 
 void printWindow(const design::Window& window)
