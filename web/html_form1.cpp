@@ -1,5 +1,5 @@
 // The page is written with the main window's elements, built from the design
-// (windows_markup.cpp); the form finds them by their ids. Tiles report the
+// (generators/windows_markup.cpp); the form finds them by their ids. Tiles report the
 // pointer moving over them and every button that goes down over them, the
 // command buttons their clicks.
 #include "html_form1.h"

@@ -10,9 +10,9 @@
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startBrowser } from '../../tools/browsers/chromium.mjs';
-import { serveSite } from '../../tools/browsers/test_site.mjs';
-import { countTimers } from '../../tools/browsers/timers.mjs';
+import { startBrowser } from '../../tests/support/browsers/chromium.mjs';
+import { serveSite } from '../../tests/support/browsers/test_site.mjs';
+import { countTimers } from '../../tests/support/browsers/timers.mjs';
 
 const [site, runs = '10', output] = process.argv.slice(2);
 

@@ -1,5 +1,5 @@
 // What the tests in the browsers need beside the page and the engines
-// (tools/browsers): the values the build hands them, and the windows' facts
+// (tests/support/browsers): the values the build hands them, and the windows' facts
 // as the Linux build tells them.
 import { execFileSync } from 'node:child_process';
 

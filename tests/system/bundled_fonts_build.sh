@@ -5,7 +5,7 @@
 # build shows with the system's fonts in place.
 #
 # Run under an X server: xvfb-run -a bundled_fonts_build.sh SOURCE_DIR PROGRAM CXX_FLAGS
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source_dir=$1
 program=$2
 cxx_flags=$3

@@ -6,7 +6,7 @@
 # until it is asked too; and of all its windows at once in the middle of a game.
 #
 # Run under an X server: xvfb-run -a close_requests.sh PROGRAM
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 log="$scratch/log"
 

@@ -5,7 +5,7 @@
 # window as always, says nothing about them, and ends cleanly when asked to close.
 #
 # Run under an X server: xvfb-run -a command_line.sh PROGRAM RUN_WITH_NO_ARGUMENTS
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 run_with_no_arguments=$2
 long_argument=$(head -c 65536 /dev/zero | tr '\0' 'x')

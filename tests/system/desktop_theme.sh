@@ -7,7 +7,7 @@
 # window, grabbed from the X server.
 #
 # Run under an X server: xvfb-run -a desktop_theme.sh PROGRAM
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"

@@ -7,7 +7,7 @@
 # command line that starts an X server of its own for the test. The script kills
 # that server; xvfb-run then fails to stop the server it started, so the verdict
 # comes back through a file rather than through xvfb-run's status.
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 
 if [ "$1" != --inside ]; then
     program=$1

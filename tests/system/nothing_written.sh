@@ -15,7 +15,7 @@
 # all it may create, and all else stays unwritten.
 #
 # Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 # A bare X: no session bus, as where no desktop session runs.
 unset DBUS_SESSION_BUS_ADDRESS

@@ -9,7 +9,7 @@
 #
 # Run under an X server, in a D-Bus session of its own:
 #   xvfb-run -a dbus-run-session -- wayland_sessions.sh PROGRAM PRESS_BUTTON
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 press_button=$2
 export XDG_RUNTIME_DIR="$scratch/runtime"

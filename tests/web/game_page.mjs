@@ -1,5 +1,5 @@
 // The web page as a player sees it, over any engine's page
-// (tools/browsers/engines.mjs): its controls found by name, pressed with the
+// (tests/support/browsers/engines.mjs): its controls found by name, pressed with the
 // mouse and the keys, and its board, bars and texts read back. The web tests
 // and the soak share it.
 import { assert, assertEqual } from '../support/browser.mjs';

@@ -13,15 +13,15 @@ import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { startBrowser, startWithProfile } from '../../tools/browsers/chromium.mjs';
-import { serveSite } from '../../tools/browsers/test_site.mjs';
+import { startBrowser, startWithProfile } from '../support/browsers/chromium.mjs';
+import { serveSite } from '../support/browsers/test_site.mjs';
 import { assert, assertEqual, required, runChecks } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
     throw new Error(`no page in ${site}: scripts/web builds it (scripts/test does so before these tests)`);
 const programName = required('QUANDREL_NAME');
-const writeWorker = fileURLToPath(new URL('../../web/write_worker.mjs', import.meta.url));
+const writeWorker = fileURLToPath(new URL('../../web/generators/write_worker.mjs', import.meta.url));
 
 const second = 1000;
 // The safe zone of a maskable icon: the circle every mask leaves whole, its

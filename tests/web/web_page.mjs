@@ -1,5 +1,5 @@
 // The web page as a player meets it, in each of the engines Debian packages
-// (tools/browsers): Chromium, Firefox and WebKitGTK. Served on 127.0.0.1 and
+// (tests/support/browsers): Chromium, Firefox and WebKitGTK. Served on 127.0.0.1 and
 // opened from disk as one file; its pictures against the Linux build's; the
 // mouse, the keys and a finger; the clock under a fake one; what screen readers
 // hear; and nothing sent, nothing stored. Each check prints its outcome,
@@ -10,8 +10,8 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { startEngine } from '../../tools/browsers/engines.mjs';
-import { serveSite, withTestScripts } from '../../tools/browsers/test_site.mjs';
+import { startEngine } from '../support/browsers/engines.mjs';
+import { serveSite, withTestScripts } from '../support/browsers/test_site.mjs';
 import { askBoardRule, assert, assertEqual, required, runChecks, windowFacts } from '../support/browser.mjs';
 import { byId, GamePage } from './game_page.mjs';
 

@@ -7,8 +7,8 @@
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startBrowser } from '../../tools/browsers/chromium.mjs';
-import { serveSite } from '../../tools/browsers/test_site.mjs';
+import { startBrowser } from '../support/browsers/chromium.mjs';
+import { serveSite } from '../support/browsers/test_site.mjs';
 import { askBoardRule, assert, assertEqual, required, runChecks } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');

@@ -1,4 +1,4 @@
-// A soak of the web page in one engine (tools/browsers): thousands of random
+// A soak of the web page in one engine (tests/support/browsers): thousands of random
 // pointer events over the whole page, Play, About, Get Out and Start again
 // among them, and in Chromium taps too, in batches, with the page's clock
 // (a fake one) moved on a random time between batches, and one look at the
@@ -10,8 +10,8 @@
 // a mebibyte from the first batch to the last.
 // Usage: node web_soak.mjs ENGINE [SEED]   (a failure prints its seed, which replays it)
 import { execFileSync } from 'node:child_process';
-import { startEngine } from '../../tools/browsers/engines.mjs';
-import { serveSite } from '../../tools/browsers/test_site.mjs';
+import { startEngine } from '../support/browsers/engines.mjs';
+import { serveSite } from '../support/browsers/test_site.mjs';
 import { assert, assertEqual, required } from '../support/browser.mjs';
 import { GamePage } from './game_page.mjs';
 import { recordStates } from './page_states.mjs';

@@ -12,7 +12,7 @@
 # Run under an X server: xvfb-run -a installer.sh BUILD_DIR
 # The build gives QUANDREL_NAME, the program's name, which names its folder,
 # shortcut and uninstaller.
-source "$(dirname "$0")/../system/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/wine_settings.sh"
 build_dir=$1
 texts=(README.txt LICENSE.txt FONTS-LICENSE.txt)

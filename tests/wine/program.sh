@@ -15,7 +15,7 @@
 #   xvfb-run -a program.sh PROGRAM LINUX_PROGRAM BOARD_RULE
 # The build gives QUANDREL_VERSION, QUANDREL_DESCRIPTION and QUANDREL_COMMENT,
 # which the version record carries.
-source "$(dirname "$0")/../system/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/wine_settings.sh"
 program=$1
 linux_program=$2

@@ -28,7 +28,7 @@ function filesUnder(folder) {
 }
 
 const files = filesUnder('').filter(file => !notTheGames.has(file) && !isIcon(file)).sort();
-const template = readFileSync(fileURLToPath(new URL('worker.js', import.meta.url)), 'utf8');
+const template = readFileSync(fileURLToPath(new URL('../worker.js', import.meta.url)), 'utf8');
 const hash = createHash('sha256').update(template);
 for (const file of files)
     hash.update(file).update('\0').update(readFileSync(join(site, file)));

@@ -1,12 +1,12 @@
 // The built site as the web tests and the web benchmark serve it, on
-// 127.0.0.1 through the page's own server (web/serve.mjs), with what a test
+// 127.0.0.1 through the page's own server (tools/serve.mjs), with what a test
 // needs in every browser alike: each path asked for, in order; a file held
 // back or refused; and test-only scripts put into the page before its own,
 // named in the address (?with=fake_clock,scripted_chance). The built page itself
 // never carries them.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { addressOf, serve } from '../../web/serve.mjs';
+import { addressOf, serve } from '../../../tools/serve.mjs';
 import { countTimers } from './timers.mjs';
 
 const injected = name => readFileSync(new URL(`injected/${name}.js`, import.meta.url), 'utf8');
