@@ -1,9 +1,10 @@
 // The design of the game's three windows as data: a record for each window and
 // for each of its controls, in plain types that any front end can read (no
 // toolkit, only the standard library). A front end builds a window in one loop
-// over its controls, back to front; the controls the game works with are named
-// once below (design::form1), checked by the compiler. Places and sizes are in pixels from the top-left corner of
-// the parent's client area; colours are 0xRRGGBB.
+// over its controls, back to front; the controls the program works with are
+// named once below (design::form1), checked by the compiler. Places and sizes
+// are in pixels from the top-left corner of the parent's client area; colours
+// are 0xRRGGBB.
 #pragma once
 
 #include "board.h"
@@ -30,7 +31,6 @@ struct Size {
 struct Point {
     int x = 0;
     int y = 0;
-    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
