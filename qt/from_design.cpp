@@ -50,8 +50,8 @@ QAccessible::Role qtRole(design::Role role)
 // The widget's role for screen readers, which the factory below reports.
 constexpr char spokenRole[] = "spokenRole";
 
-// The role comes first: giving a name already has Qt make the widget's
-// interface for screen readers, which keeps the role it was made with.
+// The role comes first: giving a name or a caption already has Qt make the
+// widget's interface for screen readers, which keeps the role it was made with.
 void giveRole(QWidget* widget, design::Role role)
 {
     if (role != design::Role::none)
@@ -206,6 +206,7 @@ void buildWindow(const design::Window& design, QWidget* window)
 {
     static const bool rolesReported = (QAccessible::installFactory(designedRole), true);
     Q_UNUSED(rolesReported);
+    giveRole(window, design.role);
     window->setObjectName(toQt(design.name));
     window->setWindowTitle(toQt(design.caption));
     // A window the task bar leaves out is a tool window.
@@ -213,16 +214,15 @@ void buildWindow(const design::Window& design, QWidget* window)
     window->setWindowFlags(design.framed ? framedWindow : frameless);
     window->setFixedSize(toQt(design.clientSize));
     window->setFont(toQt(design.font));
-    giveRole(window, design.role);
     if (!design.spokenDescription.empty())
         window->setAccessibleDescription(toQt(design.spokenDescription));
     QWidget* board = nullptr;
     for (const design::Control& control : design.controls | std::views::reverse) {
         QWidget* parent = control.parent == design::Parent::board ? board : window;
         QWidget* widget = makeControl(control, parent);
+        giveSpokenWords(widget, control);
         widget->setObjectName(objectNameOf(control));
         widget->setGeometry(toQt(control.rect));
-        giveSpokenWords(widget, control);
         if (control.sizesToText)
             widget->resize(widget->sizeHint().expandedTo(widget->size()));
         if (!control.visible)
