@@ -57,11 +57,19 @@ bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-
 # takes the caches it wrote under it for stale and writes them again). With
 # the new files' modes pinned as Debian's package builder pins them, the same
 # source gives the same bytes whoever builds it.
-release_date=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
+# The date is read when a build needs it, not when this file is sourced: GNU
+# date reads the changelog's date, and a system whose date cannot (macOS, the
+# BSDs) must still get as far as saying what to install.
 umask 022
+changelog=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/packaging/changelog
 
-# Runs COMMAND [ARGUMENT...] with the release's date for the tools that stamp one.
+# Runs COMMAND [ARGUMENT...], from any folder, with the release's date for the
+# tools that stamp one.
 dated() {
+    local entry release_date
+    entry=$(sed -n 's/^ -- .*>  //p' "$changelog" | head -n 1)
+    [ -n "$entry" ] || { echo "quandrel: no dated entry in $changelog" >&2; return 1; }
+    release_date=$(date -d "$entry" +%s)
     SOURCE_DATE_EPOCH=$release_date "$@"
 }
 
