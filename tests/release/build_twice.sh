@@ -17,7 +17,7 @@ mkdir -p "$copy"
 # The source as it is, without what was built or installed from it, every file
 # stamped with the time of copying and writable by its group, as a checkout
 # under umask 002 has it.
-tar -c --exclude=./.git --exclude=./build --exclude=./tools/browsers/node_modules . | tar -x -m -C "$copy"
+tar -c --exclude=./.git --exclude=./build . | tar -x -m -C "$copy"
 chmod -R g+w "$copy"
 second=$(cd "$copy" && umask 077 && LC_ALL=C TZ=UTC-13 scripts/release "$@" | tail -n 1)
 

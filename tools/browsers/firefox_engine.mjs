@@ -1,8 +1,10 @@
 // Debian's Firefox ESR as one of the engines the web tests play the page in
 // (engines.mjs), driven over WebDriver BiDi, which it speaks itself, by
 // puppeteer-core (pinned in the lock file beside this one).
-import puppeteer from 'puppeteer-core';
 import { NativePage } from './native_page.mjs';
+import { installedPackage } from './packages.mjs';
+
+const puppeteer = installedPackage('puppeteer-core');
 
 // Firefox on a desktop has no touch screen; these preferences give it one,
 // with touch events and a coarse pointer beside the mouse, as on a tablet.
