@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { startEngine } from '../../tools/browsers/engines.mjs';
 import { serveSite, withTestScripts } from '../../tools/browsers/test_site.mjs';
-import { askBoardRule, assert, assertEqual, required, runChecks, windowFacts } from '../support/browser.mjs';
+import { askBoardRule, assert, assertEqual, endTest, required, runChecks, windowFacts } from '../support/browser.mjs';
 import { byId, GamePage } from './game_page.mjs';
 
 const [engineName, word = ''] = process.argv.slice(2);
@@ -526,5 +526,4 @@ check('the single page plays from disk, asking for nothing beyond itself', async
 });
 
 await runChecks(checks, { word, cannot: engine.cannot, label: `${engineName}: ` });
-await engine.close();
-site_.server.close();
+await endTest(() => engine.close(), () => site_.server.close());

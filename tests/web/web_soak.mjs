@@ -12,7 +12,7 @@
 import { execFileSync } from 'node:child_process';
 import { startEngine } from '../../tools/browsers/engines.mjs';
 import { serveSite } from '../../tools/browsers/test_site.mjs';
-import { assert, assertEqual, required } from '../support/browser.mjs';
+import { assert, assertEqual, endTest, required } from '../support/browser.mjs';
 import { GamePage } from './game_page.mjs';
 import { recordStates } from './page_states.mjs';
 
@@ -223,6 +223,4 @@ try {
     console.log(`FAILED - after ${sent} random pointer events in ${engineName}, seed ${seed}: ${error.message}`);
     process.exitCode = 1;
 }
-await page.close();
-await engine.close();
-served.server.close();
+await endTest(() => engine.close(), () => served.server.close());

@@ -42,17 +42,21 @@ class FirefoxPage extends NativePage {
 
 export async function startFirefox() {
     const browser = await launch();
+    // The Firefoxes of the touch pages that are still open, closed with the engine.
+    const own = new Set();
     return {
         name: 'firefox',
         cannot: { devtools: 'Firefox speaks WebDriver BiDi, not Chromium\'s own protocol' },
         // A page with a touch screen has a Firefox of its own, whose preferences give it one.
         async newPage({ width, height, scale = 1, touch = false }) {
-            const own = touch ? await launch(touchScreen) : null;
-            const context = await (own ?? browser).createBrowserContext();
+            const its = touch ? await launch(touchScreen) : null;
+            if (its)
+                own.add(its);
+            const context = await (its ?? browser).createBrowserContext();
             const page = await context.newPage();
             await page.setViewport({ width, height, deviceScaleFactor: scale });
-            return new FirefoxPage(page, () => own ? own.close() : context.close());
+            return new FirefoxPage(page, () => its ? (own.delete(its), its.close()) : context.close());
         },
-        close: () => browser.close(),
+        close: () => Promise.all([...own, browser].map(firefox => firefox.close())),
     };
 }
