@@ -4,8 +4,10 @@
 // and the soak share it.
 import { assert, assertEqual } from '../support/browser.mjs';
 
-// How long a control may take to show or go, in ms, and how often it is looked for.
-const waitLimit = 10000;
+// How long a control may take to show or go, in ms, and how often it is looked
+// for: on a machine whose every processor is busy, the program has taken over
+// ten seconds to arrive and compile.
+const waitLimit = 60000;
 const waitStep = 20;
 
 export const byId = id => `[id="${id}"]`;
