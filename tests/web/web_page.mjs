@@ -249,6 +249,20 @@ async function textsInSystemFonts(page) {
     return found;
 }
 
+// A face the page names for itself but that may come from the system (local())
+// is whatever the player has installed under that name: another version, or
+// another face that only claims the name.
+check('the page takes its faces from its own files alone, never from the system', async () => {
+    const { page } = await openGame();
+    const sources = await page.evaluate(() => [...document.styleSheets]
+        .flatMap(sheet => [...sheet.cssRules])
+        .filter(rule => rule instanceof CSSFontFaceRule)
+        .map(rule => rule.style.getPropertyValue('src')));
+    const fromFiles = source => source.split(/,\s*/).every(part => part.startsWith('url('));
+    assert(sources.length && sources.every(fromFiles), `the faces come from ${sources.join('; ')}`);
+    await page.close();
+});
+
 // The ended line's button keeps the browser's own face for buttons, and shows
 // long after the first frame.
 check('the window, its loading line and the sentence without WebAssembly are drawn in the page\'s own faces', async () => {
