@@ -200,4 +200,18 @@ export class GamePage {
     jumpClockBy(ms) {
         return this.page.evaluate(ms => { window.fakeClock.fastForward(ms); }, ms);
     }
+
+    // The tab is hidden for so long, with no timer run meanwhile, and shows again.
+    hideFor(ms) {
+        return this.page.evaluate(ms => {
+            const show = hidden => {
+                Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+                Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+                document.dispatchEvent(new Event('visibilitychange'));
+            };
+            show(true);
+            window.fakeClock.passWithoutTimers(ms);
+            show(false);
+        }, ms);
+    }
 }

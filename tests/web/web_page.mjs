@@ -464,6 +464,9 @@ check("the clock ticks each second, taunts each hour, and a hidden tab's missed 
     await game.jumpClockBy(2 * hour + 5 * second);
     assertEqual(await game.text('timelbl'), '03:00:05', 'the clock once the late tick has come');
     assertEqual(await page.evaluate(() => window.statusWrites), 3, 'taunts shown by then');
+    // Where no timer came at all, the tab's showing again brings the clock up to time.
+    await game.hideFor(7 * second);
+    assertEqual(await game.text('timelbl'), '03:00:12', 'the clock as the tab shows again');
     await noErrors(page);
     await page.close();
 });
