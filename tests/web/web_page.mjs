@@ -496,11 +496,19 @@ check('screen readers hear the controls by their desktop names, the status line 
     await page.close();
 }, { needs: ['devtools'] });
 
-check('no timer runs before Play, and one once the clock runs', async () => {
-    const { page, game } = await openGame({ scripts: ['live_timers'] });
-    assertEqual(await page.evaluate(() => window.liveTimers()), 0, 'timers before Play');
-    await game.play();
-    assertEqual(await page.evaluate(() => window.liveTimers()), 1, 'timers in a game');
+// A Play in a game that kept the pending tick would start a second chain of
+// them, and each Play one more.
+check('no timer runs before Play, one however often Play is pressed, and none after Get Out', async () => {
+    const { page, game } = await openGame({ scripts: ['fake_clock', 'live_timers'] });
+    const liveTimers = () => page.evaluate(() => window.liveTimers());
+    assertEqual(await liveTimers(), 0, 'timers before Play');
+    for (let play = 0; play < 3; ++play) {
+        await game.play();
+        await game.runClockFor(1.5 * second);
+    }
+    assertEqual(await liveTimers(), 1, 'timers after three Plays and a few seconds');
+    await game.click(game.control('Command3'));
+    assertEqual(await liveTimers(), 0, 'timers after Get Out');
     await page.close();
 });
 
