@@ -305,6 +305,30 @@ check('the bar follows the pointer over rows and columns', async () => {
     await page.close();
 });
 
+// A press the page left to the browser as well would start the browser's own
+// dragging of the tile's picture, which takes the pointer's moves from the
+// game, or move the focus to the pressed tile.
+check('a press dragged across the tiles moves the bar along, drags nothing and leaves the focus', async () => {
+    const { page, game } = await openGame();
+    await game.play();
+    const focused = () => page.evaluate(() => document.activeElement?.id ?? null);
+    const focusBefore = await focused();
+    await page.evaluate(() => {
+        window.dragsStarted = 0;
+        document.addEventListener('dragstart', () => { ++window.dragsStarted; }, true);
+    });
+    const [from, to] = [await game.middle(game.tile(1)), await game.middle(game.tile(9))];
+    const steps = 8;
+    const moves = [...Array(steps)].map((_, n) => ({
+        move: [from[0] + (to[0] - from[0]) * (n + 1) / steps, from[1] + (to[1] - from[1]) * (n + 1) / steps],
+    }));
+    await page.pointer([{ move: from }, { down: 'left' }, ...moves, { up: 'left' }]);
+    assertEqual(await game.shownBars(), ['blokh(3)'], 'the bar after the drag to the bottom row');
+    assertEqual(await page.evaluate(() => window.dragsStarted), 0, 'drags started');
+    assertEqual(await focused(), focusBefore, 'the focus after the drag');
+    await page.close();
+});
+
 check('a right click switches rows and columns and opens no menu', async () => {
     const { page, game } = await openGame();
     await page.evaluate(() => {
