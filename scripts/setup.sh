@@ -12,16 +12,17 @@ x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
 # its own; dpkg-buildflags gives the hardening that a test checks; man (man-db on
 # groff-base) renders the manual page with groff's warnings on; Qt reads .icns
 # through its image formats plugins. The real program is traced with strace,
-# driven with xdotool and its windows grabbed by imagemagick; the accessibility
-# test has its own D-Bus session and accessibility bus; a headless Wayland
-# compositor runs it with Qt's Wayland plugin. diffoscope shows where two
+# driven with xdotool, its windows grabbed by imagemagick, and framed by a
+# window manager, Openbox, whose frames xprop and xwininfo (x11-utils) read;
+# the accessibility test has its own D-Bus session and accessibility bus; a
+# headless Wayland compositor runs it with Qt's Wayland plugin. diffoscope shows where two
 # builds of the release differ.
 test_packages=("${x_session_packages[@]}"
                binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file lintian man-db groff-base
                qt6-image-formats-plugins
-               strace xdotool imagemagick
+               strace xdotool imagemagick openbox x11-utils
                dbus-daemon dbus-bin at-spi2-core
                weston qt6-wayland
                diffoscope-minimal)
