@@ -145,6 +145,43 @@ QByteArray tableAt(const QByteArray& face, qsizetype record)
     return face.mid(read32(face, record + 8), read32(face, record + 12));
 }
 
+// The records that carry the family say the new one where they said the old
+// one; false if no record names a family.
+bool renameFamily(QList<NameRecord>& records, const QString& family)
+{
+    const auto oldFamily = std::find_if(records.begin(), records.end(),
+                                        [](const NameRecord& r) { return r.id == familyNameId; });
+    if (oldFamily == records.end())
+        return false;
+    const QString old = decoded(oldFamily->text, oldFamily->platform);
+    // The PostScript name writes the family without its spaces.
+    const auto withoutSpaces = [](QString text) { return text.remove(' '); };
+    for (NameRecord& r : records)
+        if (std::ranges::find(familyNameIds, r.id) != familyNameIds.end())
+            r.text = encoded(decoded(r.text, r.platform)
+                                 .replace(old, family)
+                                 .replace(withoutSpaces(old), withoutSpaces(family)),
+                             r.platform);
+    return true;
+}
+
+// The face with the table of that directory record put at its end instead,
+// and the whole file's checksum in the 'head' table made right again.
+QByteArray withTableReplaced(const QByteArray& face, qsizetype record, qsizetype headRecord, const QByteArray& table)
+{
+    QByteArray replaced = face;
+    padToFourBytes(replaced);
+    write32(replaced, record + 4, checksum(table));
+    write32(replaced, record + 8, quint32(replaced.size()));
+    write32(replaced, record + 12, quint32(table.size()));
+    replaced.append(table);
+    padToFourBytes(replaced);
+    const qsizetype adjustment = read32(replaced, headRecord + 8) + headChecksumAdjustmentAt;
+    write32(replaced, adjustment, 0);
+    write32(replaced, adjustment, wholeFileChecksum - checksum(replaced));
+    return replaced;
+}
+
 }
 
 QByteArray withFamilyName(const QByteArray& face, const QString& family)
@@ -156,31 +193,7 @@ QByteArray withFamilyName(const QByteArray& face, const QString& family)
     if (nameRecord < 0 || headRecord < 0)
         return {};
     QList<NameRecord> records = nameRecords(tableAt(face, nameRecord));
-    const auto oldFamily = std::find_if(records.begin(), records.end(),
-                                        [](const NameRecord& r) { return r.id == familyNameId; });
-    if (oldFamily == records.end())
+    if (!renameFamily(records, family))
         return {};
-    const QString old = decoded(oldFamily->text, oldFamily->platform);
-    // The PostScript name writes the family without its spaces.
-    const auto withoutSpaces = [](QString text) { return text.remove(' '); };
-    for (NameRecord& r : records)
-        if (std::ranges::find(familyNameIds, r.id) != familyNameIds.end())
-            r.text = encoded(decoded(r.text, r.platform)
-                                 .replace(old, family)
-                                 .replace(withoutSpaces(old), withoutSpaces(family)),
-                             r.platform);
-
-    QByteArray renamed = face;
-    padToFourBytes(renamed);
-    const QByteArray table = nameTable(records);
-    write32(renamed, nameRecord + 4, checksum(table));
-    write32(renamed, nameRecord + 8, quint32(renamed.size()));
-    write32(renamed, nameRecord + 12, quint32(table.size()));
-    renamed.append(table);
-    padToFourBytes(renamed);
-    // The file as a whole sums to a fixed number, kept in the 'head' table.
-    const qsizetype adjustment = read32(renamed, headRecord + 8) + headChecksumAdjustmentAt;
-    write32(renamed, adjustment, 0);
-    write32(renamed, adjustment, wholeFileChecksum - checksum(renamed));
-    return renamed;
+    return withTableReplaced(face, nameRecord, headRecord, nameTable(records));
 }
