@@ -4,7 +4,6 @@
 #include "time_seeded_random.h"
 
 #include <chrono>
-#include <cstdint>
 
 void TimeSeededRandom::reseed()
 {
@@ -16,9 +15,14 @@ void TimeSeededRandom::reseed()
 
 float TimeSeededRandom::draw()
 {
+    // The engine gives 32 bits, in a wider type.
+    return fromBits(static_cast<std::uint32_t>(engine()));
+}
+
+float TimeSeededRandom::fromBits(std::uint32_t engineOutput)
+{
     // The top 24 bits fill a float's mantissa exactly, so the largest result is 1 - 2^-24.
     constexpr int mantissaBits = 24;
     constexpr float unit = 0x1p-24f;
-    const auto bits = engine() >> (32 - mantissaBits);
-    return static_cast<float>(bits) * unit;
+    return static_cast<float>(engineOutput >> (32 - mantissaBits)) * unit;
 }

@@ -3,25 +3,33 @@
 // metrics of the Windows sans serif faces, stands in for it everywhere.
 #include "bundled_fonts.h"
 
+#include "face_family.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
 
 namespace {
 
-// Asked for a family it does not have, Qt searches for fallbacks before it
-// tries a substitute, so the stand-in is asked for by its own name.
-constexpr char family[] = "Liberation Sans";
+// The bundled faces are registered under a family of their own. Under their
+// own name, Liberation Sans, they stood beside every other face of that name
+// the system has (an older or newer version, one in the user's font folder, or
+// any face that claims the name), and the system's font matching, not the
+// game, chose which of them drew the texts. Qt asked for a family it does not
+// have searches for fallbacks before it tries a substitute, so the faces are
+// asked for by this name alone.
+constexpr char family[] = "Quandrel Sans";
 
-// Given a resource path, Qt copies the font into the heap once to register it
-// and once more for each face it opens; handed the resource's own bytes, which
-// lie uncompressed in the program, it uses them where they are.
+// Qt keeps the renamed copy it is handed and opens each face from it, with no
+// further copy.
 void addResourceFont(const QString& path)
 {
     const QResource font(path);
     Q_ASSERT(font.isValid() && font.compressionAlgorithm() == QResource::NoCompression);
-    QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()));
+    const QByteArray renamed = withFamilyName(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()), family);
+    Q_ASSERT(!renamed.isEmpty());
+    QFontDatabase::addApplicationFontFromData(renamed);
 }
 
 }

@@ -12,16 +12,17 @@ x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
 # its own; dpkg-buildflags gives the hardening that a test checks; man (man-db on
 # groff-base) renders the manual page with groff's warnings on; Qt reads .icns
 # through its image formats plugins. The real program is traced with strace,
-# driven with xdotool and its windows grabbed by imagemagick; the accessibility
-# test has its own D-Bus session and accessibility bus; a headless Wayland
-# compositor runs it with Qt's Wayland plugin. diffoscope shows where two
+# driven with xdotool, its windows grabbed by imagemagick, and framed by a
+# window manager, Openbox, whose frames xprop and xwininfo (x11-utils) read;
+# the accessibility test has its own D-Bus session and accessibility bus; a
+# headless Wayland compositor runs it with Qt's Wayland plugin. diffoscope shows where two
 # builds of the release differ.
 test_packages=("${x_session_packages[@]}"
                binutils-mingw-w64-x86-64
                desktop-file-utils appstream
                dpkg-dev file lintian man-db groff-base
                qt6-image-formats-plugins
-               strace xdotool imagemagick
+               strace xdotool imagemagick openbox x11-utils
                dbus-daemon dbus-bin at-spi2-core
                weston qt6-wayland
                diffoscope-minimal)
@@ -46,6 +47,18 @@ debian_root_packages=(debootstrap rsync)
 web_packages=(cmake make emscripten nodejs webp fonttools python3-brotli)
 web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver)
 command -v npm >/dev/null || web_test_packages+=(npm)
+# The faces a Debian 12 desktop has: Chromium recommends fonts-liberation
+# (1.07 there), and the desktops bring DejaVu and Noto. With
+# QUANDREL_AS_ON_A_DESKTOP=yes, as in CI's Debian 12 root, ensure_packages
+# installs these too, and every package with what it recommends, as apt does on
+# a desktop, so that the tests meet the faces that players have; but not
+# fonts-liberation2, which graphviz recommends and which would hide the older
+# face (a test puts a face of the same family beside the bundled ones itself),
+# nor the recommends of the tools no player has: diffoscope's are a thousand
+# megabytes of other tools (Java, R, Android's), which only slow CI down.
+desktop_packages=(fonts-liberation fonts-dejavu-core fonts-noto-core)
+desktop_unwanted=(fonts-liberation2)
+tools_without_recommends=(diffoscope-minimal)
 # scripts/bench watches its X server with DAMAGE and drives it with XTEST.
 bench_packages=("${x_session_packages[@]}" libxdamage-dev libxfixes-dev libxtst-dev)
 
@@ -95,6 +108,11 @@ ensure_packages() {
         echo "quandrel: everything this command needs, by its Debian package names: $*" >&2
         exit 1
     fi
+    local desktop=false
+    if [ "${QUANDREL_AS_ON_A_DESKTOP:-}" = yes ]; then
+        desktop=true
+        set -- "$@" "${desktop_packages[@]}"
+    fi
     local missing
     missing=$(missing_packages "$@")
     [ -z "$missing" ] && return
@@ -102,8 +120,18 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "quandrel: installing" $missing >&2
     "${sudo[@]}" apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+    local install=(env DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq)
+    if ! "$desktop"; then
+        # shellcheck disable=SC2086
+        "${install[@]}" --no-install-recommends $missing
+        return
+    fi
+    local tool tools=() others=()
+    for tool in $missing; do
+        if [[ " ${tools_without_recommends[*]} " = *" $tool "* ]]; then tools+=("$tool"); else others+=("$tool"); fi
+    done
+    [ ${#tools[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${tools[@]}"
+    [ ${#others[@]} -eq 0 ] || "${install[@]}" --install-recommends "${others[@]}" "${desktop_unwanted[@]/%/-}"
 }
 
 # Configures the preset when it has no build yet or CMakePresets.json has

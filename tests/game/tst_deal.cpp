@@ -15,7 +15,9 @@ private slots:
     void fillGivesEachRowOnePicture();
     void anyDrawsLeaveThreeOfEachPicture_data();
     void anyDrawsLeaveThreeOfEachPicture();
-    void realDrawsStayBelowOne();
+    void engineBitsMakeDrawsBelowOne_data();
+    void engineBitsMakeDrawsBelowOne();
+    void realDrawsSpreadOverTheRange();
 };
 
 namespace {
@@ -43,9 +45,11 @@ void DealTest::fillGivesEachRowOnePicture()
 void DealTest::anyDrawsLeaveThreeOfEachPicture_data()
 {
     QTest::addColumn<float>("draw");
-    QTest::newRow("every draw 0") << 0.0f;
-    QTest::newRow("every draw the largest float below 1") << std::nextafter(1.0f, 0.0f);
-    QTest::newRow("draws from a seeded generator") << -1.0f;
+    QTest::addColumn<int>("deals");
+    // The same draws give the same deal: one deal of each is all they can show.
+    QTest::newRow("every draw 0") << 0.0f << 1;
+    QTest::newRow("every draw the largest float below 1") << std::nextafter(1.0f, 0.0f) << 1;
+    QTest::newRow("draws from a seeded generator") << -1.0f << 1000;
 }
 
 // Guards against a swap that overwrites instead of exchanging, and against a
@@ -53,12 +57,14 @@ void DealTest::anyDrawsLeaveThreeOfEachPicture_data()
 void DealTest::anyDrawsLeaveThreeOfEachPicture()
 {
     QFETCH(float, draw);
+    QFETCH(int, deals);
     const auto seed = std::random_device{}();
-    qInfo("seed %u", seed);
+    if (draw < 0)
+        qInfo("seed %u", seed);
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> bits(0, (1 << 24) - 1);
 
-    for (int deal = 0; deal < 1000; ++deal) {
+    for (int deal = 0; deal < deals; ++deal) {
         GameFixture f;
         f.game.load();
         for (int i = 0; i < Board::places; ++i)
@@ -70,21 +76,46 @@ void DealTest::anyDrawsLeaveThreeOfEachPicture()
     }
 }
 
-// Guards against a float distribution that can round up to exactly 1.
-void DealTest::realDrawsStayBelowOne()
+void DealTest::engineBitsMakeDrawsBelowOne_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<float>("draw");
+    QTest::newRow("the smallest output") << quint32{0} << 0.0f;
+    QTest::newRow("the largest output below one step") << quint32{0xFF} << 0.0f;
+    QTest::newRow("one step") << quint32{0x100} << 0x1p-24f;
+    QTest::newRow("half") << quint32{0x8000'0000} << 0.5f;
+    QTest::newRow("the largest output") << quint32{0xFFFF'FFFF} << std::nextafter(1.0f, 0.0f);
+}
+
+// Guards against a float made of the engine's bits that rounds up to exactly 1
+// at the top of the range, as a float distribution can in some standard
+// libraries: a draw of 1 points past the last cell. Sampling finds that about
+// once in 2^25 draws; the largest output shows it every time.
+void DealTest::engineBitsMakeDrawsBelowOne()
+{
+    QFETCH(quint32, bits);
+    QFETCH(float, draw);
+    const float made = TimeSeededRandom::fromBits(bits);
+    // Exactly: QCOMPARE takes floats a few steps apart for the same.
+    QVERIFY2(made == draw, qPrintable(QString("made %1, not %2").arg(made, 0, 'g', 9).arg(draw, 0, 'g', 9)));
+}
+
+// Guards against draws that do not spread over the whole range, as from the
+// wrong bits of the engine.
+void DealTest::realDrawsSpreadOverTheRange()
 {
     TimeSeededRandom random;
     random.reseed();
     float largest = 0;
     double sum = 0;
-    constexpr int draws = 1'000'000;
+    constexpr int draws = 100'000;
     for (int d = 0; d < draws; ++d) {
         const float u = random.draw();
-        QVERIFY(0.0f <= u && u < 1.0f);
         largest = std::max(largest, u);
         sum += u;
     }
     QVERIFY(largest > 0.99f);
+    // The mean of so many uniform draws is within 0.01 of a half, but once in about 10^26.
     QVERIFY(std::abs(sum / draws - 0.5) < 0.01);
 }
 

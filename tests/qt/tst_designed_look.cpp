@@ -154,8 +154,11 @@ void DesignedLookTest::textsAreDrawnInTheBundledFaces()
     const QRawFont bundled(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size()),
                            font.pixelSize());
     QVERIFY(bundled.isValid());
-    // The header names the one font file it stands in, to the second of its making.
-    QCOMPARE(QRawFont::fromFont(font).fontTable("head"), bundled.fontTable("head"));
+    // The header names the one font file it stands in, to the second of its
+    // making; only the checksum of the whole file changes with its new names.
+    constexpr int checksumAt = 8, checksumSize = 4;
+    const auto withoutChecksum = [](QByteArray head) { return head.remove(checksumAt, checksumSize); };
+    QCOMPARE(withoutChecksum(QRawFont::fromFont(font).fontTable("head")), withoutChecksum(bundled.fontTable("head")));
 }
 
 QTEST_MAIN(DesignedLookTest)

@@ -41,6 +41,14 @@ const View views[] = {
          f.tick();
          return f.form.grab().toImage();
      }},
+    {"form1_column_selected",
+     [](WindowFixture& f) {
+         f.play("213/132/321");
+         f.moveOver(f.tile(5));
+         f.click(f.tile(5), Qt::RightButton);
+         f.moveOver(f.tile(6));
+         return f.form.grab().toImage();
+     }},
     {"form1_won",
      [](WindowFixture& f) {
          f.openPictureWindows();

@@ -4,7 +4,7 @@
 # umask, locale and time zone, and fails on any byte that differs, which
 # diffoscope then shows.
 #
-#   tests/release/build_twice.sh [linux] [web] [win64]   the parts of the release, as scripts/release takes them
+#   tests/release/build_twice.sh [linux] [web] [windows]   the parts of the release, as scripts/release takes them
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -17,7 +17,7 @@ mkdir -p "$copy"
 # The source as it is, without what was built or installed from it, every file
 # stamped with the time of copying and writable by its group, as a checkout
 # under umask 002 has it.
-tar -c --exclude=./.git --exclude=./build --exclude=./tests/support/browsers/node_modules . | tar -x -m -C "$copy"
+tar -c --exclude=./.git --exclude=./build . | tar -x -m -C "$copy"
 chmod -R g+w "$copy"
 second=$(cd "$copy" && umask 077 && LC_ALL=C TZ=UTC-13 scripts/release "$@" | tail -n 1)
 

@@ -2,6 +2,9 @@
 // since those are where an index would first step out of its array.
 #include "soak_random.h"
 
+#include <cstdlib>
+#include <string>
+
 SoakRandom::SoakRandom(std::uint64_t seed)
     : engine(std::in_place, seed)
 {
@@ -33,4 +36,11 @@ float SoakRandom::draw()
     if (recording)
         drawn.push_back(u);
     return u;
+}
+
+std::uint64_t soakSeed()
+{
+    if (const char* given = std::getenv("QUANDREL_SOAK_SEED"))
+        return std::stoull(given);
+    return (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
 }

@@ -34,5 +34,9 @@ private:
     std::optional<std::mt19937_64> engine;
 };
 
+// The seed a soak runs from: QUANDREL_SOAK_SEED, when it is given, so a run
+// repeats from the seed it printed; a new one from the system otherwise.
+std::uint64_t soakSeed();
+
 // The largest single-precision number below 1, the draw that points at the last cell.
 inline constexpr float largestDraw = 1.0f - 0x1p-24f;

@@ -9,11 +9,11 @@
 // control, a tile heard as another picture, or a clock that moves while it
 // should not.
 //
-// Run: tst_game_soak [--seed N] [--events N] [--plant-fault]
-// A failure prints the seed and the event history shrunk to the fewest events
-// that still fail; --plant-fault runs the soak against a screen that loses one
-// operation now and then, and passes only if the soak catches it and shrinks
-// the history to the few events that show it.
+// Run: [QUANDREL_SOAK_SEED=N] tst_game_soak [--events N] [--plant-fault]
+// The seed is printed first, and a failure prints it with the event history
+// shrunk to the fewest events that still fail; --plant-fault runs the soak
+// against a screen that loses one operation now and then, and passes only if
+// the soak catches it and shrinks the history to the few events that show it.
 #include "controller.h"
 #include "deals.h"
 #include "game.h"
@@ -735,13 +735,10 @@ struct Options {
 std::optional<Options> parse(int argc, char* argv[])
 {
     Options options;
-    options.seed = std::random_device{}();
-    options.seed = (options.seed << 32) ^ std::random_device{}();
+    options.seed = soakSeed();
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
-        if (arg == "--seed" && n + 1 < argc)
-            options.seed = std::strtoull(argv[++n], nullptr, 10);
-        else if (arg == "--events" && n + 1 < argc)
+        if (arg == "--events" && n + 1 < argc)
             options.events = std::strtoll(argv[++n], nullptr, 10);
         else if (arg == "--plant-fault")
             options.plantFault = true;
@@ -764,10 +761,10 @@ int main(int argc, char* argv[])
 {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--plant-fault]\n", argv[0]);
+        std::fprintf(stderr, "usage: [QUANDREL_SOAK_SEED=N] %s [--events N] [--plant-fault]\n", argv[0]);
         return 2;
     }
-    std::printf("game soak: seed %llu, %lld events%s (repeat with --seed %llu)\n",
+    std::printf("game soak: seed %llu, %lld events%s (repeat with QUANDREL_SOAK_SEED=%llu)\n",
                 static_cast<unsigned long long>(options->seed), options->events,
                 options->plantFault ? ", against a screen that loses picture 3 on tile 9 after the deal" : "",
                 static_cast<unsigned long long>(options->seed));
@@ -807,8 +804,8 @@ int main(int argc, char* argv[])
         printHistory("the shortest history found that still fails", shortest);
         if (again)
             std::printf("which fails with: %s\n", again->second.c_str());
-        std::printf("repeat with: %s --seed %llu --events %lld%s\n", argv[0], static_cast<unsigned long long>(options->seed),
-                    options->events, options->plantFault ? " --plant-fault" : "");
+        std::printf("repeat with: QUANDREL_SOAK_SEED=%llu %s --events %lld%s\n",
+                    static_cast<unsigned long long>(options->seed), argv[0], options->events, options->plantFault ? " --plant-fault" : "");
         if (options->plantFault) {
             // Shrunk: no single event of it can go and the fault still show, and
             // it is a handful of events (the load, the Play and the few clicks and

@@ -732,20 +732,11 @@ private:
     QPointF lastGlobal{-1e9, -1e9};
 };
 
-std::uint64_t seedFromEnvironment()
-{
-    bool given = false;
-    const qulonglong seed = qEnvironmentVariable("QUANDREL_SOAK_SEED").toULongLong(&given);
-    if (given)
-        return seed;
-    return (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
-}
-
 }
 
 void WindowSoakTest::aRandomPlayerSeesWhatTheRulesSayAfterEveryEvent()
 {
-    const std::uint64_t seed = seedFromEnvironment();
+    const std::uint64_t seed = soakSeed();
     bool given = false;
     long long events = qEnvironmentVariable("QUANDREL_SOAK_EVENTS").toLongLong(&given);
     if (!given)

@@ -64,3 +64,29 @@ export async function runChecks(checks, { word = '', cannot = {}, label = '' } =
     console.log(`${label}${chosen.length - failed - skipped} passed, ${skipped} skipped, ${failed} failed`);
     process.exitCode = failed ? 1 : 0;
 }
+
+// How long closing a browser or a server may take, in ms, on a busy machine.
+const closeLimit = 30000;
+
+// Ends the test once its checks have run, passed or failed: runs each closer
+// (of the browser, the server), each within closeLimit, and leaves at once,
+// so that a page a failed check left open, or a connection the browser keeps,
+// cannot hold the test until its time runs out. A closer that fails or takes
+// too long fails the test.
+export async function endTest(...closers) {
+    for (const close of closers) {
+        let timer;
+        const late = new Promise((_, reject) => {
+            timer = setTimeout(() => reject(new Error(`not closed within ${closeLimit} ms`)), closeLimit);
+        });
+        try {
+            await Promise.race([close(), late]);
+        } catch (error) {
+            console.log(`FAILED - closing: ${error.message}`);
+            process.exitCode = 1;
+        } finally {
+            clearTimeout(timer);
+        }
+    }
+    process.exit();
+}

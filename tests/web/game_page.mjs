@@ -4,8 +4,10 @@
 // and the soak share it.
 import { assert, assertEqual } from '../support/browser.mjs';
 
-// How long a control may take to show or go, in ms, and how often it is looked for.
-const waitLimit = 10000;
+// How long a control may take to show or go, in ms, and how often it is looked
+// for: on a machine whose every processor is busy, the program has taken over
+// ten seconds to arrive and compile.
+const waitLimit = 60000;
 const waitStep = 20;
 
 export const byId = id => `[id="${id}"]`;
@@ -192,5 +194,19 @@ export class GamePage {
 
     jumpClockBy(ms) {
         return this.page.evaluate(ms => { window.fakeClock.fastForward(ms); }, ms);
+    }
+
+    // The tab is hidden for so long, with no timer run meanwhile, and shows again.
+    hideFor(ms) {
+        return this.page.evaluate(ms => {
+            const show = hidden => {
+                Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+                Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+                document.dispatchEvent(new Event('visibilitychange'));
+            };
+            show(true);
+            window.fakeClock.passWithoutTimers(ms);
+            show(false);
+        }, ms);
     }
 }

@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { startBrowser, startWithProfile } from '../support/browsers/chromium.mjs';
 import { serveSite } from '../support/browsers/test_site.mjs';
-import { assert, assertEqual, required, runChecks } from '../support/browser.mjs';
+import { assert, assertEqual, endTest, required, runChecks } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
@@ -273,5 +273,4 @@ check('the worker is written from the files it keeps: the same site gives it byt
 });
 
 await runChecks(checks, { word: process.argv[2] });
-await browser.close();
-server.close();
+await endTest(() => browser.close(), () => server.close());

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { startEngine } from '../support/browsers/engines.mjs';
 import { serveSite, withTestScripts } from '../support/browsers/test_site.mjs';
-import { askBoardRule, assert, assertEqual, required, runChecks, windowFacts } from '../support/browser.mjs';
+import { askBoardRule, assert, assertEqual, endTest, required, runChecks, windowFacts } from '../support/browser.mjs';
 import { byId, GamePage } from './game_page.mjs';
 
 const [engineName, word = ''] = process.argv.slice(2);
@@ -249,6 +249,20 @@ async function textsInSystemFonts(page) {
     return found;
 }
 
+// A face the page names for itself but that may come from the system (local())
+// is whatever the player has installed under that name: another version, or
+// another face that only claims the name.
+check('the page takes its faces from its own files alone, never from the system', async () => {
+    const { page } = await openGame();
+    const sources = await page.evaluate(() => [...document.styleSheets]
+        .flatMap(sheet => [...sheet.cssRules])
+        .filter(rule => rule instanceof CSSFontFaceRule)
+        .map(rule => rule.style.getPropertyValue('src')));
+    const fromFiles = source => source.split(/,\s*/).every(part => part.startsWith('url('));
+    assert(sources.length && sources.every(fromFiles), `the faces come from ${sources.join('; ')}`);
+    await page.close();
+});
+
 // The ended line's button keeps the browser's own face for buttons, and shows
 // long after the first frame.
 check('the window, its loading line and the sentence without WebAssembly are drawn in the page\'s own faces', async () => {
@@ -288,6 +302,30 @@ check('the bar follows the pointer over rows and columns', async () => {
         }
         await game.click(game.tile(1), { button: 'right' });
     }
+    await page.close();
+});
+
+// A press the page left to the browser as well would start the browser's own
+// dragging of the tile's picture, which takes the pointer's moves from the
+// game, or move the focus to the pressed tile.
+check('a press dragged across the tiles moves the bar along, drags nothing and leaves the focus', async () => {
+    const { page, game } = await openGame();
+    await game.play();
+    const focused = () => page.evaluate(() => document.activeElement?.id ?? null);
+    const focusBefore = await focused();
+    await page.evaluate(() => {
+        window.dragsStarted = 0;
+        document.addEventListener('dragstart', () => { ++window.dragsStarted; }, true);
+    });
+    const [from, to] = [await game.middle(game.tile(1)), await game.middle(game.tile(9))];
+    const steps = 8;
+    const moves = [...Array(steps)].map((_, n) => ({
+        move: [from[0] + (to[0] - from[0]) * (n + 1) / steps, from[1] + (to[1] - from[1]) * (n + 1) / steps],
+    }));
+    await page.pointer([{ move: from }, { down: 'left' }, ...moves, { up: 'left' }]);
+    assertEqual(await game.shownBars(), ['blokh(3)'], 'the bar after the drag to the bottom row');
+    assertEqual(await page.evaluate(() => window.dragsStarted), 0, 'drags started');
+    assertEqual(await focused(), focusBefore, 'the focus after the drag');
     await page.close();
 });
 
@@ -452,6 +490,9 @@ check("the clock ticks each second, taunts each hour, and a hidden tab's missed 
     await game.jumpClockBy(2 * hour + 5 * second);
     assertEqual(await game.text('timelbl'), '03:00:05', 'the clock once the late tick has come');
     assertEqual(await page.evaluate(() => window.statusWrites), 3, 'taunts shown by then');
+    // Where no timer came at all, the tab's showing again brings the clock up to time.
+    await game.hideFor(7 * second);
+    assertEqual(await game.text('timelbl'), '03:00:12', 'the clock as the tab shows again');
     await noErrors(page);
     await page.close();
 });
@@ -481,11 +522,19 @@ check('screen readers hear the controls by their desktop names, the status line 
     await page.close();
 }, { needs: ['devtools'] });
 
-check('no timer runs before Play, and one once the clock runs', async () => {
-    const { page, game } = await openGame({ scripts: ['live_timers'] });
-    assertEqual(await page.evaluate(() => window.liveTimers()), 0, 'timers before Play');
-    await game.play();
-    assertEqual(await page.evaluate(() => window.liveTimers()), 1, 'timers in a game');
+// A Play in a game that kept the pending tick would start a second chain of
+// them, and each Play one more.
+check('no timer runs before Play, one however often Play is pressed, and none after Get Out', async () => {
+    const { page, game } = await openGame({ scripts: ['fake_clock', 'live_timers'] });
+    const liveTimers = () => page.evaluate(() => window.liveTimers());
+    assertEqual(await liveTimers(), 0, 'timers before Play');
+    for (let play = 0; play < 3; ++play) {
+        await game.play();
+        await game.runClockFor(1.5 * second);
+    }
+    assertEqual(await liveTimers(), 1, 'timers after three Plays and a few seconds');
+    await game.click(game.control('Command3'));
+    assertEqual(await liveTimers(), 0, 'timers after Get Out');
     await page.close();
 });
 
@@ -528,5 +577,4 @@ check('the single page plays from disk, asking for nothing beyond itself', async
 });
 
 await runChecks(checks, { word, cannot: engine.cannot, label: `${engineName}: ` });
-await engine.close();
-site_.server.close();
+await endTest(() => engine.close(), () => site_.server.close());

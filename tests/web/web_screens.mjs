@@ -9,7 +9,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { startBrowser } from '../support/browsers/chromium.mjs';
 import { serveSite } from '../support/browsers/test_site.mjs';
-import { askBoardRule, assert, assertEqual, required, runChecks } from '../support/browser.mjs';
+import { askBoardRule, assert, assertEqual, endTest, required, runChecks } from '../support/browser.mjs';
 
 const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
@@ -223,5 +223,4 @@ checks.push({
 });
 
 await runChecks(checks, { word: process.argv[2] });
-await browser.close();
-server.close();
+await endTest(() => browser.close(), () => server.close());

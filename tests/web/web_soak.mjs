@@ -4,19 +4,21 @@
 // (a fake one) moved on a random time between batches, and one look at the
 // page after each. After every event the
 // page records its board, bars, clock, status line and windows; the soak
-// checks each record against what the game's state says, shifts and wins by
-// the game's own rule (board_rule), and that no error reached the console. In
+// checks each record against what the game's state says (the bar over the
+// line the pointer is on, a window gone once clicked), shifts and wins by the
+// game's own rule (board_rule), and that no error reached the console. In
 // Chromium the JavaScript heap, after a garbage collection, grows less than
 // a mebibyte from the first batch to the last.
-// Usage: node web_soak.mjs ENGINE [SEED]   (a failure prints its seed, which replays it)
+// Usage: [QUANDREL_SOAK_SEED=N] node web_soak.mjs ENGINE   (the seed is printed, and replays a run)
 import { execFileSync } from 'node:child_process';
 import { startEngine } from '../support/browsers/engines.mjs';
 import { serveSite } from '../support/browsers/test_site.mjs';
-import { assert, assertEqual, required } from '../support/browser.mjs';
+import { assert, assertEqual, endTest, required } from '../support/browser.mjs';
 import { GamePage } from './game_page.mjs';
 import { recordStates } from './page_states.mjs';
 
-const [engineName, seedText] = process.argv.slice(2);
+const [engineName] = process.argv.slice(2);
+const seedText = process.env.QUANDREL_SOAK_SEED;
 const site = required('QUANDREL_WEB_SITE');
 const programName = required('QUANDREL_NAME');
 const boardRule = required('QUANDREL_BOARD_RULE');
@@ -47,7 +49,7 @@ function generator(seed) {
 const seed = seedText ? Number(seedText) : Math.floor(Math.random() * 2 ** 32);
 const random = generator(seed);
 const below = n => Math.floor(random() * n);
-console.log(`${engineName}: seed ${seed}`);
+console.log(`${engineName}: seed ${seed} (repeat with QUANDREL_SOAK_SEED=${seed})`);
 
 // What the game's own rule says, each question asked once.
 const answers = new Map();
@@ -118,9 +120,16 @@ async function send(page, gestures) {
 
 // --- The game's state, as the soak follows it ---------------------------------
 
+const tileNumber = target => Number(/^box\((\d)\)$/.exec(target ?? '')?.[1] ?? 0);
+
 // A left press on a tile while a game runs shifts the selected line.
 function shifts(state, record) {
-    return state.running && record.event === 'mousedown' && record.button === leftButton && /^box\(\d\)$/.test(record.target);
+    return state.running && record.event === 'mousedown' && record.button === leftButton && tileNumber(record.target) > 0;
+}
+
+// The line of the mode that the tile is in, of a board three tiles a side.
+function lineOf(mode, tile) {
+    return mode === 'row' ? Math.ceil(tile / 3) : (tile - 1) % 3 + 1;
 }
 
 // Checks each record against the state before it, and moves the state on.
@@ -154,6 +163,16 @@ function follow(state, record) {
         assertEqual(record.board, before.board, `the board ${what}, with no left press on a tile in a game`);
         assertEqual(record.status, before.status, `the status line ${what}`);
     }
+    // In a game the bar follows the pointer to the line of the tile it is over.
+    if (state.running && record.event === 'mousemove' && tileNumber(record.target) > 0) {
+        const [mode] = before.bar;
+        assertEqual(record.bar, [mode, lineOf(mode, tileNumber(record.target))], `the bar ${what}`);
+        ++state.seen['moves over tiles'];
+    }
+    if (record.event === 'click' && ['Form2', 'frmAbout'].includes(record.target)) {
+        assert(!record.windows.includes(record.target), `the window still open ${what}`);
+        ++state.seen['windows clicked shut'];
+    }
     if (record.target === 'Command3' && record.event === 'click' && state.shown) {
         assert(record.ended, `the game did not end ${what}`);
         state.running = false;
@@ -186,7 +205,7 @@ async function heapUsed() {
 
 const state = {
     running: false, shown: true, now: 0, since: 0, last: await page.evaluate(() => window.pageState()),
-    seen: { plays: 0, shifts: 0, wins: 0, endings: 0, restarts: 0 },
+    seen: { plays: 0, shifts: 0, wins: 0, endings: 0, restarts: 0, 'moves over tiles': 0, 'windows clicked shut': 0 },
 };
 let sent = 0;
 let heapAtStart = null;
@@ -223,6 +242,4 @@ try {
     console.log(`FAILED - after ${sent} random pointer events in ${engineName}, seed ${seed}: ${error.message}`);
     process.exitCode = 1;
 }
-await page.close();
-await engine.close();
-served.server.close();
+await endTest(() => engine.close(), () => served.server.close());

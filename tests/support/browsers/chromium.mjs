@@ -1,6 +1,8 @@
 // Debian's Chromium, as the web tests and the web benchmark both start it:
 // through Playwright, pinned in the lock file beside this one.
-import { chromium } from 'playwright-core';
+import { installedPackage } from './packages.mjs';
+
+const { chromium } = installedPackage('playwright-core');
 
 // Root may run Chromium only without its sandbox; the rest keeps it from
 // reaching for the network, which is closed here, and from setting itself up.

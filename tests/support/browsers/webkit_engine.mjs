@@ -93,7 +93,17 @@ class WebKitPage {
 
 export async function startWebKit() {
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+    // In a process group of its own with the MiniBrowser it starts, which ends
+    // with this program however that ends, a failed check or an uncaught error.
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', detached: true });
+    const stopDriver = () => {
+        try {
+            process.kill(-driver.pid, 'SIGKILL');
+        } catch {
+            // Already gone.
+        }
+    };
+    process.on('exit', stopDriver);
     const base = `http://127.0.0.1:${port}`;
     await untilListening(base);
     const session = await command(base, 'POST', '/session', { capabilities: { alwaysMatch: {
@@ -122,8 +132,11 @@ export async function startWebKit() {
             return page;
         },
         async close() {
-            await command(base, 'DELETE', `/session/${session.sessionId}`);
-            driver.kill();
+            try {
+                await command(base, 'DELETE', `/session/${session.sessionId}`);
+            } finally {
+                stopDriver();
+            }
         },
     };
 }

@@ -1,6 +1,6 @@
 // Put into the page before its own scripts by the test server, this stops the
 // page's time: Date, performance.now and the timers move only when a test calls
-// window.fakeClock.runFor or fastForward, so that a test drives an hour of the
+// window.fakeClock.runFor, fastForward or passWithoutTimers, so that a test drives an hour of the
 // game's clock in no time and the same way in every browser.
 (() => {
     const startDate = Date.now();
@@ -57,6 +57,10 @@
                 fire(due);
             }
             elapsed = end;
+        },
+        // Time moves on and no timer runs, as in a tab hidden for so long.
+        passWithoutTimers(ms) {
+            elapsed += ms;
         },
         // Jumps ahead, as a hidden tab's time does: each timer due by then runs once, late.
         fastForward(ms) {
