@@ -4,7 +4,7 @@
 # client area alone: on a bare X server, with no frames, the two are the same.
 #
 # Run under an X server: xvfb-run -a framed_placement.sh PROGRAM
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 # One pixel's rounding either way when a window is centred.
 slack=1
