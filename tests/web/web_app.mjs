@@ -24,6 +24,9 @@ const programName = required('QUANDREL_NAME');
 const writeWorker = fileURLToPath(new URL('../../web/generators/write_worker.mjs', import.meta.url));
 
 const second = 1000;
+// How long a new build's worker may take to take over, in ms, and how often it is looked for.
+const takeOverLimit = 60 * second;
+const takeOverStep = 50;
 // The safe zone of a maskable icon: the circle every mask leaves whole, its
 // radius this proportion of the icon's side.
 const safeRadius = 0.4;
@@ -256,6 +259,22 @@ check("a new build's worker replaces the kept files once the old build's page ha
             await new Promise(resolve => incoming.addEventListener('statechange', () => incoming.state === 'installed' && resolve()));
     });
     await second.close();
+    // The new worker takes over in the background once no page of the old one
+    // is open, and clears the old build's cache as it does; a visit before
+    // that, as on a busy machine, would still be the old worker's.
+    const onlyNewCache = async () => {
+        for (const worker of context.serviceWorkers()) {
+            const names = await worker.evaluate(() => caches.keys()).catch(() => []);
+            if (JSON.stringify(names) === JSON.stringify([newName]))
+                return true;
+        }
+        return false;
+    };
+    const deadline = Date.now() + takeOverLimit;
+    while (!(await onlyNewCache())) {
+        assert(Date.now() < deadline, `the new build's worker had not taken over after ${takeOverLimit} ms`);
+        await new Promise(resolve => setTimeout(resolve, takeOverStep));
+    }
     const third = await visited(context, copied.address);
     assertEqual(await titleOf(third), newTitle, 'the title of the visit after');
     assertEqual(Object.keys(await cachedFiles(third)), [newName], 'the caches');

@@ -310,7 +310,8 @@ check('the bar follows the pointer over rows and columns', async () => {
 // game, or move the focus to the pressed tile.
 check('a press dragged across the tiles moves the bar along, drags nothing and leaves the focus', async () => {
     const { page, game } = await openGame();
-    await game.play();
+    // The press shifts row 1, which must not win the game and end the drag's moves.
+    await game.playFartherThan(1);
     const focused = () => page.evaluate(() => document.activeElement?.id ?? null);
     const focusBefore = await focused();
     await page.evaluate(() => {
@@ -323,9 +324,8 @@ check('a press dragged across the tiles moves the bar along, drags nothing and l
         move: [from[0] + (to[0] - from[0]) * (n + 1) / steps, from[1] + (to[1] - from[1]) * (n + 1) / steps],
     }));
     await page.pointer([{ move: from }, { down: 'left' }, ...moves, { up: 'left' }]);
-    assertEqual(await game.shownBars(), ['blokh(3)'], 'the bar after the drag to the bottom row');
-    assertEqual(await page.evaluate(() => window.dragsStarted), 0, 'drags started');
-    assertEqual(await focused(), focusBefore, 'the focus after the drag');
+    const after = { bars: await game.shownBars(), drags: await page.evaluate(() => window.dragsStarted), focus: await focused() };
+    assertEqual(after, { bars: ['blokh(3)'], drags: 0, focus: focusBefore }, 'the bar, the drags and the focus after the drag');
     await page.close();
 });
 
