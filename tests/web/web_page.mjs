@@ -95,15 +95,10 @@ async function mainWindow(game, clip = {}) {
 
 // Counts the pixels where the two PNGs differ by more than the fuzz in any
 // channel, leaving out the boxes (x, y, width, height, in CSS pixels at the scale).
+// The PNGs are decoded from their bytes: the page's policy refuses data: addresses.
 async function differingPixels(page, ours, theirs, boxes, scale) {
-    const toData = png => `data:image/png;base64,${png.toString('base64')}`;
     return page.evaluate(async ({ ours, theirs, boxes, scale, fuzz }) => {
-        const load = address => new Promise((resolve, reject) => {
-            const image = new Image();
-            image.onload = () => resolve(image);
-            image.onerror = reject;
-            image.src = address;
-        });
+        const load = base64 => createImageBitmap(new Blob([Uint8Array.from(atob(base64), c => c.charCodeAt(0))]));
         const pixels = image => {
             const canvas = new OffscreenCanvas(image.width, image.height);
             const context = canvas.getContext('2d');
@@ -126,7 +121,7 @@ async function differingPixels(page, ours, theirs, boxes, scale) {
                     ++differing;
             }
         return { differing };
-    }, { ours: toData(ours), theirs: toData(theirs), boxes, scale, fuzz: channelFuzz });
+    }, { ours: ours.toString('base64'), theirs: theirs.toString('base64'), boxes, scale, fuzz: channelFuzz });
 }
 
 function textBoxes() {
@@ -278,7 +273,8 @@ check('the bar follows the pointer over rows and columns', async () => {
             await game.drawn();
             const pixel = await page.screenshot({ x: Math.round(left) + x, y: Math.round(top) + y, width: 1, height: 1 });
             const colour = await page.evaluate(async png => {
-                const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+                // From its bytes: the page's policy refuses data: addresses.
+                const image = await createImageBitmap(new Blob([Uint8Array.from(atob(png), c => c.charCodeAt(0))]));
                 const context = new OffscreenCanvas(1, 1).getContext('2d');
                 context.drawImage(image, 0, 0);
                 const [r, g, b] = context.getImageData(0, 0, 1, 1).data;

@@ -193,7 +193,8 @@ checks.push({
         // A column of device pixels down through the tile's top edge, from just above it.
         const shot = await page.screenshot({ clip: { x: box.left + box.width / 2, y: box.top - 2, width: 1, height: 8 } });
         const colours = await page.evaluate(async png => {
-            const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+            // From its bytes: the page's policy refuses data: addresses.
+            const image = await createImageBitmap(new Blob([Uint8Array.from(atob(png), c => c.charCodeAt(0))]));
             const canvas = new OffscreenCanvas(image.width, image.height).getContext('2d');
             canvas.drawImage(image, 0, 0);
             const data = canvas.getImageData(0, 0, image.width, image.height).data;
