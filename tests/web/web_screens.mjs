@@ -2,7 +2,8 @@
 // small desktop window: under a finger the window fills the screen's width at
 // its designed proportions, within its height, and stays crisp; a whole game
 // is won by taps with the win picture wholly on screen and nothing to scroll
-// sideways; under a mouse the window keeps its designed size.
+// sideways; under a mouse the window keeps its designed size; and on every
+// screen, under either pointer, nothing on the page moves once it is drawn.
 // Usage: node web_screens.mjs [WORD]   (only the checks whose names hold the word)
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
@@ -222,6 +223,41 @@ checks.push({
         await context.close();
     },
 });
+
+// The layout shifts Chromium reports, from the page's start until it is ready
+// to play and its late pictures are here, as the elements that moved.
+async function layoutShifts(page) {
+    await page.locator('#loading').waitFor({ state: 'hidden' });
+    await page.evaluate(() => Promise.all([...document.images].map(image => image.decode().catch(() => {}))));
+    return page.evaluate(() => new Promise(resolve => {
+        const shifts = [];
+        const observer = new PerformanceObserver(list => shifts.push(...list.getEntries()));
+        observer.observe({ type: 'layout-shift', buffered: true });
+        // Two frames on, every shift so far has been reported or is queued.
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            shifts.push(...observer.takeRecords());
+            observer.disconnect();
+            resolve(shifts.map(shift => `${shift.value.toFixed(4)}: ${shift.sources.map(source => source.node?.nodeName)}`));
+        }));
+    }));
+}
+
+const desktop = { name: 'a desktop', width: 800, height: 600, scale: 1 };
+for (const [screen, touch] of [...screens.map(screen => [screen, true]), [desktop, false]]) {
+    checks.push({
+        name: `on ${screen.name} under ${touch ? 'a finger' : 'a mouse'} nothing moves once drawn`,
+        run: async () => {
+            const { width, height, scale } = screen;
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
+            });
+            const page = await context.newPage();
+            await page.goto(address);
+            assertEqual(await layoutShifts(page), [], 'layout shifts');
+            await context.close();
+        },
+    });
+}
 
 await runChecks(checks, { word: process.argv[2] });
 await browser.close();
