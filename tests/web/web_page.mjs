@@ -181,6 +181,9 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
     const { page, game } = await openGame();
     assertEqual(await page.evaluate(() => document.title), programName, 'the title');
     assert(await page.evaluate(() => document.querySelector('link[rel="icon"]')?.getAttribute('href')), 'the page has no icon');
+    // The win and About pictures come once the game is ready: then the page has loaded.
+    await page.evaluate(() => Promise.all([...document.images].filter(image => image.getAttribute('src'))
+        .map(image => image.decode().catch(() => {}))));
     const loaded = requests.length;
     await game.play();
     await game.hover(game.tile(5));
@@ -212,6 +215,22 @@ check('the main window shows with the page, while its program is still on its wa
     await game.waitFor('#loading', 'hidden');
     await game.play();
     assertEqual(await game.text('statuslbl'), 'Crack it !!!', 'the status line after Play');
+    await page.close();
+});
+
+// The first frame and the first game need neither the win picture nor
+// About's: they come once the game is ready to play, well before a game can be
+// won or About opened.
+check('the win and About pictures are asked for once the game is ready, not before', async () => {
+    const { page, game, letThrough } = await openWhileTheProgramIsHeld();
+    // Each picture window's picture, as the page holds it: asked for once it has an address.
+    const pictures = () => page.evaluate(() => [...document.querySelectorAll('img[data-picture-of]')]
+        .map(picture => `${picture.dataset.pictureOf} ${!picture.getAttribute('src') ? 'not asked for' : picture.complete ? 'here' : 'on its way'}`));
+    assertEqual(await pictures(), ['Form2 not asked for', 'frmAbout not asked for'], 'while the program is on its way');
+    letThrough();
+    await game.waitFor('#loading', 'hidden');
+    await game.until('the win and About pictures', async () =>
+        JSON.stringify(await pictures()) === JSON.stringify(['Form2 here', 'frmAbout here']));
     await page.close();
 });
 
