@@ -221,13 +221,22 @@ function keepForOffline() {
 }
 
 // The tiles' pictures, and the program, are asked for once the window's first
-// frame is drawn, so that they do not hold it back: that is one frame after
-// its background is ready. The win and About pictures, shown only once a game
-// is won or About asked for, are asked for once the game is ready to play,
-// behind all the first game needs, and are here long before either can open.
+// frame is drawn, so that they do not hold it back: right after the frame
+// that its decoded background goes into, in a task of its own, which runs
+// once that frame is painted (waiting for a second frame cost the first game
+// 17 ms and more). The task is a message, not a timer, so that a clock put in
+// the page's place (the tests put a fake one) cannot hold the game back.
+// The win and About pictures, shown only once a game is won or About asked
+// for, are asked for once the game is ready to play, behind all the first
+// game needs, and are here long before either can open.
 function afterFirstFrame(then) {
-    const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
-    game.querySelector('img.background').decode().catch(() => {}).then(nextFrame).then(nextFrame).then(then);
+    const nextTask = resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+    };
+    const drawn = () => new Promise(resolve => requestAnimationFrame(() => nextTask(resolve)));
+    game.querySelector('img.background').decode().catch(() => {}).then(drawn).then(then);
 }
 
 function fetchPictures(selector) {
