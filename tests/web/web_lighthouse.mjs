@@ -30,7 +30,8 @@ const profiles = ['phone', 'desktop'];
 
 const { server, address } = await serveSite(site);
 
-// One run, its report kept: its scores out of 100, its layout shift and its largest paint.
+// One run, its report kept: its scores out of 100, its layout shift, and the
+// two metrics that move most from run to run.
 async function judge(profile, run) {
     const { lhr, html, json } = await lighthouse(address, profile);
     writeFileSync(join(reports, `${profile}-${run}.html`), html);
@@ -40,6 +41,7 @@ async function judge(profile, run) {
         scores: Object.fromEntries(categories.map(category => [category, Math.round(100 * lhr.categories[category].score)])),
         layoutShift: lhr.audits['cumulative-layout-shift'].numericValue,
         largestPaint: lhr.audits['largest-contentful-paint'].numericValue,
+        blockingTime: lhr.audits['total-blocking-time'].numericValue,
     };
 }
 
@@ -60,9 +62,10 @@ const checks = profiles.map(profile => ({
     name: `on a ${profile} Lighthouse gives 100 in every category, by the median of ${runs} runs, and no layout shift`,
     run: async () => {
         const results = await runsUntilMedianKnown(profile);
-        for (const [run, { scores, layoutShift, largestPaint }] of results.entries())
+        for (const [run, { scores, layoutShift, largestPaint, blockingTime }] of results.entries())
             console.log(`    run ${run + 1}: ${categories.map(category => `${category} ${scores[category]}`).join(', ')}, ` +
-                        `layout shift ${layoutShift}, largest contentful paint ${Math.round(largestPaint)} ms`);
+                        `layout shift ${layoutShift}, largest contentful paint ${Math.round(largestPaint)} ms, ` +
+                        `total blocking time ${Math.round(blockingTime)} ms`);
         const below = categories.filter(category => results.filter(({ scores }) => scores[category] === 100).length < 2);
         assert(!below.length, `the median of ${runs} runs is below 100 in ${below.join(', ')}`);
         const shifted = results.filter(({ layoutShift }) => layoutShift > 0);
