@@ -37,7 +37,7 @@ const screens = [
     { name: 'a 768 x 1024 tablet', width: 768, height: 1024, scale: 2, tilesAtLeast: fingerTarget },
 ];
 
-const { server, address } = await serveSite(site);
+const { server, address, hold } = await serveSite(site);
 const browser = await startBrowser();
 
 // The page opened on a screen with a finger, under Playwright's clock.
@@ -240,6 +240,32 @@ async function layoutShifts(page) {
             resolve(shifts.map(shift => `${shift.value.toFixed(4)}: ${shift.sources.map(source => source.node?.nodeName)}`));
         }));
     }));
+}
+
+// While the program is on its way, the line that says so is on screen.
+for (const screen of screens) {
+    checks.push({
+        name: `on ${screen.name} the loading line shows while the game loads`,
+        run: async () => {
+            const { width, height, scale } = screen;
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
+            });
+            const page = await context.newPage();
+            const held = hold('/quandrel.wasm');
+            await page.goto(address);
+            const letThrough = await held;
+            assertWhollyOnScreen(await layout(page, 'loading'), 'the loading line');
+            const inFront = await page.evaluate(() => {
+                const { x, y, width, height } = document.getElementById('loading').getBoundingClientRect();
+                return document.elementFromPoint(x + width / 2, y + height / 2)?.id;
+            });
+            assertEqual(inFront, 'loading', 'what shows in the middle of the loading line');
+            letThrough();
+            await page.locator('#loading').waitFor({ state: 'hidden' });
+            await context.close();
+        },
+    });
 }
 
 const desktop = { name: 'a desktop', width: 800, height: 600, scale: 1 };
