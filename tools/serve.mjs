@@ -1,7 +1,9 @@
 // Serves a built site folder on 127.0.0.1 as any static host would, with the
 // types a browser needs (application/wasm for the program, which browsers
-// require to compile it while it arrives), gzip for the texts, and an ETag,
-// so that asking again for a file the browser has costs a few bytes. The tests
+// require to compile it while it arrives), gzip for the texts, an ETag,
+// so that asking again for a file the browser has costs a few bytes, and the
+// headers that keep it to itself: a page's own policy, with no framing by
+// other sites, no guessing at types, and no address passed on. The tests
 // and the benchmark serve the page with it; run alone, it serves a folder to
 // play in locally.
 // Usage: node serve.mjs FOLDER [PORT]
@@ -11,6 +13,7 @@ import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { headerPolicy, otherHeaders } from '../web/generators/content_policy.mjs';
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -56,7 +59,11 @@ export function serve(folder, { port = 0, onRequest = () => {} } = {}) {
             response.writeHead(304, { ETag: etag, 'Cache-Control': cacheControl(file) }).end();
             return;
         }
-        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': cacheControl(file), ETag: etag };
+        const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': cacheControl(file), ETag: etag,
+                          ...otherHeaders };
+        const policy = extname(file) === '.html' && headerPolicy(body.toString('utf8'));
+        if (policy)
+            headers['Content-Security-Policy'] = policy;
         if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             body = gzipSync(body, { level: 9 });
             headers['Content-Encoding'] = 'gzip';

@@ -60,6 +60,7 @@ var Module = {
     postRun: [() => {
         loading.hidden = true;
         fitToScreen();
+        fetchPictures('img[data-picture-of]');
         keepForOffline();
     }],
 };
@@ -219,16 +220,27 @@ function keepForOffline() {
     navigator.serviceWorker.register('sw.js?scale=' + scale).catch(() => {});
 }
 
-// The pictures shown only later, and the program, are asked for once the
-// window's first frame is drawn, so that they do not hold it back: that is one
-// frame after its background is ready.
+// The tiles' pictures, and the program, are asked for once the window's first
+// frame is drawn, so that they do not hold it back: right after the frame
+// that its decoded background goes into, in a task of its own, which runs
+// once that frame is painted (waiting for a second frame cost the first game
+// 17 ms and more). The task is a message, not a timer, so that a clock put in
+// the page's place (the tests put a fake one) cannot hold the game back.
+// The win and About pictures, shown only once a game is won or About asked
+// for, are asked for once the game is ready to play, behind all the first
+// game needs, and are here long before either can open.
 function afterFirstFrame(then) {
-    const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
-    game.querySelector('img.background').decode().catch(() => {}).then(nextFrame).then(nextFrame).then(then);
+    const nextTask = resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+    };
+    const drawn = () => new Promise(resolve => requestAnimationFrame(() => nextTask(resolve)));
+    game.querySelector('img.background').decode().catch(() => {}).then(drawn).then(then);
 }
 
-function fetchLaterPictures() {
-    for (const picture of game.querySelectorAll('img[data-src]')) {
+function fetchPictures(selector) {
+    for (const picture of game.querySelectorAll(`${selector}[data-src]`)) {
         picture.srcset = picture.dataset.srcset;
         picture.src = picture.dataset.src;
     }
@@ -238,6 +250,6 @@ if (typeof WebAssembly !== 'object')
     cannotPlay('This browser cannot run the game: it needs WebAssembly, which every current browser has.');
 else
     afterFirstFrame(() => {
-        fetchLaterPictures();
+        fetchPictures('img.picture');
         load();
     });

@@ -5,18 +5,25 @@
 // page that shows the same background picture (each run in a fresh context,
 // the two pages in turn) and to the game's being ready to play, on a first
 // visit and on a repeat visit that the worker serves, and the timers running
-// before Play.
+// before Play; and, beside its own transfer figures, those Lighthouse gives
+// on a desktop (scale 1) and on a phone (scale 1.75, which loads the @2x
+// pictures), as it counts them.
 // Usage: node web_bench.mjs SITE RUNS OUTPUT.json
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startBrowser } from '../../tests/support/browsers/chromium.mjs';
+import { judge } from '../../tests/support/browsers/lighthouse.mjs';
 import { serveSite } from '../../tests/support/browsers/test_site.mjs';
 import { countTimers } from '../../tests/support/browsers/timers.mjs';
 
-const [site, runs = '10', output] = process.argv.slice(2);
+const [site, runs = '40', output] = process.argv.slice(2);
 
-const targets = { transferAtScale1: 512 * 1024, transferAtScale2: 1024 * 1024, firstFrameRatio: 1.25, timersBeforePlay: 0 };
+// The game's first frame against the static page's, and its being ready to
+// play against its own first frame, as ratios of their medians.
+const targets = {
+    transferAtScale1: 512 * 1024, transferAtScale2: 1024 * 1024, firstFrameRatio: 1.1, readyRatio: 1.5, timersBeforePlay: 0,
+};
 
 // The static page: the background picture as the game's page loads it, and nothing else.
 const reference = mkdtempSync(join(tmpdir(), 'quandrel-reference-'));
@@ -109,6 +116,12 @@ async function timersBeforePlay() {
     return live;
 }
 
+// The bytes Lighthouse counts for the page in the profile.
+async function lighthouseTransfer(profile) {
+    const { lhr } = await judge(game.address, profile);
+    return lhr.audits['total-byte-weight'].numericValue;
+}
+
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // One warm-up of each, then the two pages in turn, the order swapped each run.
@@ -141,6 +154,9 @@ const figures = {
     runs: Number(runs),
 };
 figures.firstFrameRatio = figures.firstFrameGame / figures.firstFramePlain;
+figures.readyRatio = figures.readyToPlay / figures.firstFrameGame;
+figures.lighthouseTransferDesktop = await lighthouseTransfer('desktop');
+figures.lighthouseTransferPhone = await lighthouseTransfer('phone');
 
 await browser.close();
 game.server.close();
@@ -149,12 +165,15 @@ rmSync(reference, { recursive: true, force: true });
 
 const kib = bytes => `${(bytes / 1024).toFixed(1)} KiB`;
 const met = ok => (ok ? 'met' : 'NOT MET');
-console.log(`transferred at scale 1: ${kib(figures.transferAtScale1)} (target ${kib(targets.transferAtScale1)}: ${met(figures.transferAtScale1 <= targets.transferAtScale1)})`);
-console.log(`transferred at scale 2: ${kib(figures.transferAtScale2)} (target ${kib(targets.transferAtScale2)}: ${met(figures.transferAtScale2 <= targets.transferAtScale2)})`);
+console.log(`transferred at scale 1: ${kib(figures.transferAtScale1)} (target ${kib(targets.transferAtScale1)}: ${met(figures.transferAtScale1 <= targets.transferAtScale1)}); ` +
+            `Lighthouse on a desktop counts ${kib(figures.lighthouseTransferDesktop)}`);
+console.log(`transferred at scale 2: ${kib(figures.transferAtScale2)} (target ${kib(targets.transferAtScale2)}: ${met(figures.transferAtScale2 <= targets.transferAtScale2)}); ` +
+            `Lighthouse on a phone (scale 1.75) counts ${kib(figures.lighthouseTransferPhone)}`);
 console.log(`first frame: game ${figures.firstFrameGame.toFixed(1)} ms (min ${Math.min(...frames.game).toFixed(1)}, max ${Math.max(...frames.game).toFixed(1)}), ` +
             `static page ${figures.firstFramePlain.toFixed(1)} ms (min ${Math.min(...frames.plain).toFixed(1)}, max ${Math.max(...frames.plain).toFixed(1)}), ` +
             `ratio ${figures.firstFrameRatio.toFixed(2)} (target ${targets.firstFrameRatio}: ${met(figures.firstFrameRatio <= targets.firstFrameRatio)})`);
-console.log(`ready to play: ${figures.readyToPlay.toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
+console.log(`ready to play: ${figures.readyToPlay.toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)}), ` +
+            `${figures.readyRatio.toFixed(2)} times the first frame (target ${targets.readyRatio}: ${met(figures.readyRatio <= targets.readyRatio)})`);
 console.log(`ready to play on a repeat visit, served by the worker: ${figures.readyToPlayRepeatVisit.toFixed(1)} ms ` +
             `(min ${Math.min(...repeated).toFixed(1)}, max ${Math.max(...repeated).toFixed(1)})`);
 console.log(`timers before Play: ${figures.timersBeforePlay} (target 0: ${met(figures.timersBeforePlay === targets.timersBeforePlay)})`);

@@ -95,15 +95,10 @@ async function mainWindow(game, clip = {}) {
 
 // Counts the pixels where the two PNGs differ by more than the fuzz in any
 // channel, leaving out the boxes (x, y, width, height, in CSS pixels at the scale).
+// The PNGs are decoded from their bytes: the page's policy refuses data: addresses.
 async function differingPixels(page, ours, theirs, boxes, scale) {
-    const toData = png => `data:image/png;base64,${png.toString('base64')}`;
     return page.evaluate(async ({ ours, theirs, boxes, scale, fuzz }) => {
-        const load = address => new Promise((resolve, reject) => {
-            const image = new Image();
-            image.onload = () => resolve(image);
-            image.onerror = reject;
-            image.src = address;
-        });
+        const load = base64 => createImageBitmap(new Blob([Uint8Array.from(atob(base64), c => c.charCodeAt(0))]));
         const pixels = image => {
             const canvas = new OffscreenCanvas(image.width, image.height);
             const context = canvas.getContext('2d');
@@ -126,7 +121,7 @@ async function differingPixels(page, ours, theirs, boxes, scale) {
                     ++differing;
             }
         return { differing };
-    }, { ours: toData(ours), theirs: toData(theirs), boxes, scale, fuzz: channelFuzz });
+    }, { ours: ours.toString('base64'), theirs: theirs.toString('base64'), boxes, scale, fuzz: channelFuzz });
 }
 
 function textBoxes() {
@@ -186,6 +181,9 @@ check('the page is titled, has its icon, loads nothing after it has loaded and s
     const { page, game } = await openGame();
     assertEqual(await page.evaluate(() => document.title), programName, 'the title');
     assert(await page.evaluate(() => document.querySelector('link[rel="icon"]')?.getAttribute('href')), 'the page has no icon');
+    // The win and About pictures come once the game is ready: then the page has loaded.
+    await page.evaluate(() => Promise.all([...document.images].filter(image => image.getAttribute('src'))
+        .map(image => image.decode().catch(() => {}))));
     const loaded = requests.length;
     await game.play();
     await game.hover(game.tile(5));
@@ -217,6 +215,22 @@ check('the main window shows with the page, while its program is still on its wa
     await game.waitFor('#loading', 'hidden');
     await game.play();
     assertEqual(await game.text('statuslbl'), 'Crack it !!!', 'the status line after Play');
+    await page.close();
+});
+
+// The first frame and the first game need neither the win picture nor
+// About's: they come once the game is ready to play, well before a game can be
+// won or About opened.
+check('the win and About pictures are asked for once the game is ready, not before', async () => {
+    const { page, game, letThrough } = await openWhileTheProgramIsHeld();
+    // Each picture window's picture, as the page holds it: asked for once it has an address.
+    const pictures = () => page.evaluate(() => [...document.querySelectorAll('img[data-picture-of]')]
+        .map(picture => `${picture.dataset.pictureOf} ${!picture.getAttribute('src') ? 'not asked for' : picture.complete ? 'here' : 'on its way'}`));
+    assertEqual(await pictures(), ['Form2 not asked for', 'frmAbout not asked for'], 'while the program is on its way');
+    letThrough();
+    await game.waitFor('#loading', 'hidden');
+    await game.until('the win and About pictures', async () =>
+        JSON.stringify(await pictures()) === JSON.stringify(['Form2 here', 'frmAbout here']));
     await page.close();
 });
 
@@ -292,7 +306,8 @@ check('the bar follows the pointer over rows and columns', async () => {
             await game.drawn();
             const pixel = await page.screenshot({ x: Math.round(left) + x, y: Math.round(top) + y, width: 1, height: 1 });
             const colour = await page.evaluate(async png => {
-                const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+                // From its bytes: the page's policy refuses data: addresses.
+                const image = await createImageBitmap(new Blob([Uint8Array.from(atob(png), c => c.charCodeAt(0))]));
                 const context = new OffscreenCanvas(1, 1).getContext('2d');
                 context.drawImage(image, 0, 0);
                 const [r, g, b] = context.getImageData(0, 0, 1, 1).data;

@@ -2,7 +2,8 @@
 // small desktop window: under a finger the window fills the screen's width at
 // its designed proportions, within its height, and stays crisp; a whole game
 // is won by taps with the win picture wholly on screen and nothing to scroll
-// sideways; under a mouse the window keeps its designed size.
+// sideways; under a mouse the window keeps its designed size; and on every
+// screen, under either pointer, nothing on the page moves once it is drawn.
 // Usage: node web_screens.mjs [WORD]   (only the checks whose names hold the word)
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
@@ -36,7 +37,7 @@ const screens = [
     { name: 'a 768 x 1024 tablet', width: 768, height: 1024, scale: 2, tilesAtLeast: fingerTarget },
 ];
 
-const { server, address } = await serveSite(site);
+const { server, address, hold } = await serveSite(site);
 const browser = await startBrowser();
 
 // The page opened on a screen with a finger, under Playwright's clock.
@@ -193,7 +194,8 @@ checks.push({
         // A column of device pixels down through the tile's top edge, from just above it.
         const shot = await page.screenshot({ clip: { x: box.left + box.width / 2, y: box.top - 2, width: 1, height: 8 } });
         const colours = await page.evaluate(async png => {
-            const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+            // From its bytes: the page's policy refuses data: addresses.
+            const image = await createImageBitmap(new Blob([Uint8Array.from(atob(png), c => c.charCodeAt(0))]));
             const canvas = new OffscreenCanvas(image.width, image.height).getContext('2d');
             canvas.drawImage(image, 0, 0);
             const data = canvas.getImageData(0, 0, image.width, image.height).data;
@@ -221,6 +223,67 @@ checks.push({
         await context.close();
     },
 });
+
+// The layout shifts Chromium reports, from the page's start until it is ready
+// to play and its late pictures are here, as the elements that moved.
+async function layoutShifts(page) {
+    await page.locator('#loading').waitFor({ state: 'hidden' });
+    await page.evaluate(() => Promise.all([...document.images].map(image => image.decode().catch(() => {}))));
+    return page.evaluate(() => new Promise(resolve => {
+        const shifts = [];
+        const observer = new PerformanceObserver(list => shifts.push(...list.getEntries()));
+        observer.observe({ type: 'layout-shift', buffered: true });
+        // Two frames on, every shift so far has been reported or is queued.
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            shifts.push(...observer.takeRecords());
+            observer.disconnect();
+            resolve(shifts.map(shift => `${shift.value.toFixed(4)}: ${shift.sources.map(source => source.node?.nodeName)}`));
+        }));
+    }));
+}
+
+// While the program is on its way, the line that says so is on screen.
+for (const screen of screens) {
+    checks.push({
+        name: `on ${screen.name} the loading line shows while the game loads`,
+        run: async () => {
+            const { width, height, scale } = screen;
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
+            });
+            const page = await context.newPage();
+            const held = hold('/quandrel.wasm');
+            await page.goto(address);
+            const letThrough = await held;
+            assertWhollyOnScreen(await layout(page, 'loading'), 'the loading line');
+            const inFront = await page.evaluate(() => {
+                const { x, y, width, height } = document.getElementById('loading').getBoundingClientRect();
+                return document.elementFromPoint(x + width / 2, y + height / 2)?.id;
+            });
+            assertEqual(inFront, 'loading', 'what shows in the middle of the loading line');
+            letThrough();
+            await page.locator('#loading').waitFor({ state: 'hidden' });
+            await context.close();
+        },
+    });
+}
+
+const desktop = { name: 'a desktop', width: 800, height: 600, scale: 1 };
+for (const [screen, touch] of [...screens.map(screen => [screen, true]), [desktop, false]]) {
+    checks.push({
+        name: `on ${screen.name} under ${touch ? 'a finger' : 'a mouse'} nothing moves once drawn`,
+        run: async () => {
+            const { width, height, scale } = screen;
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
+            });
+            const page = await context.newPage();
+            await page.goto(address);
+            assertEqual(await layoutShifts(page), [], 'layout shifts');
+            await context.close();
+        },
+    });
+}
 
 await runChecks(checks, { word: process.argv[2] });
 await endTest(() => browser.close(), () => server.close());

@@ -3,10 +3,11 @@
 // WebAssembly already inside its script), and the faces, the icon and the
 // pictures that the page names written into it as data. It leaves out the
 // manifest, whose home-screen app is the served site's, and the preloads of
-// the faces, which it carries inside.
+// the faces, which it carries inside; its policy allows only what it carries.
 // Usage: node single_page.mjs SITE PROGRAM_JS OUTPUT
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { declarePolicy, singleFilePolicy } from './content_policy.mjs';
 
 const [site, program, output] = process.argv.slice(2);
 const types = { '.webp': 'image/webp', '.svg': 'image/svg+xml', '.woff2': 'font/woff2' };
@@ -41,4 +42,4 @@ if (script.includes('</script'))
 if (!page.includes('<script>'))
     throw new Error('index.html lacks <script>, before which the program goes');
 page = page.replace('<script>', () => `<script type="text/plain" id="quandrel.js">${script}</script>\n<script>`);
-writeFileSync(output, page);
+writeFileSync(output, declarePolicy(page, singleFilePolicy(page)));

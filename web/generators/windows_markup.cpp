@@ -268,7 +268,11 @@ Element windows()
         .setSize(window.clientSize);
 
     Element form{"div"};
-    form.set("id", std::string(window.name)).set("class", "window").set("aria-label", std::string(window.caption));
+    // A window is a group of controls named by its caption: a plain element may carry no name.
+    form.set("id", std::string(window.name))
+        .set("class", "window")
+        .set("role", "group")
+        .set("aria-label", std::string(window.caption));
     setFont(form.setSize(window.clientSize), window.font);
     Element background{"img"};
     background.set("class", "background").set("alt", "").set("elementtiming", "background");

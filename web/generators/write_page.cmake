@@ -3,7 +3,7 @@
 # program prints it, and the size of the program's WebAssembly, for the
 # loading line, written in.
 # Usage: cmake -DNODE=node -DMARKUP=windows_markup.js -DSOURCE=web-folder
-#              -DQUANDREL_NAME=name -DPROGRAM=quandrel.wasm -DOUT=index.html -P write_page.cmake
+#              -DQUANDREL_NAME=name -DQUANDREL_SUMMARY=summary -DPROGRAM=quandrel.wasm -DOUT=index.html -P write_page.cmake
 file(READ ${SOURCE}/page.css PAGE_CSS)
 # Each face the style sheet names is asked for with the page, beside the
 # background, not once the first layout meets its text: laid out before its

@@ -6,7 +6,7 @@ const { chromium } = installedPackage('playwright-core');
 
 // Root may run Chromium only without its sandbox; the rest keeps it from
 // reaching for the network, which is closed here, and from setting itself up.
-const flags = [
+export const flags = [
     '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
 ];

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what the web tests and the web benchmark drive the browsers with
-# (Playwright for Chromium, puppeteer-core for Firefox), from the lock file
+# (Playwright for Chromium, puppeteer-core for Firefox) and the judges they
+# run on the page (axe-core, put into it, and Lighthouse), from the lock file
 # beside this script into the build folder, build/browsers/node_modules (the
 # source tree holds no packages), again only when the lock file has changed.
 # scripts/test and scripts/bench run it before the browsers are driven; the

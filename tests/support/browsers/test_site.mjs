@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { addressOf, serve } from '../../../tools/serve.mjs';
 import { countTimers } from './timers.mjs';
 
-const injected = name => readFileSync(new URL(`injected/${name}.js`, import.meta.url), 'utf8');
+export const injected = name => readFileSync(new URL(`injected/${name}.js`, import.meta.url), 'utf8');
 // Every page records its errors and keeps no service worker, which would answer
 // the browser's later pages from its cache, past this server (web_app.mjs
 // tests the worker); the rest only where the address asks.
@@ -19,6 +19,7 @@ const scripts = {
     scripted_chance: injected('scripted_chance'),
     no_webassembly: injected('no_webassembly'),
     no_worker: injected('no_worker'),
+    policy_violations: injected('policy_violations'),
     live_timers: `(${countTimers})();`,
 };
 

@@ -72,11 +72,12 @@ class WebKitPage {
             { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
     }
 
-    // The viewport's picture, cut to the clip in the page itself.
+    // The viewport's picture, cut to the clip in the page itself, decoded from
+    // its bytes: the page's policy refuses data: addresses.
     async screenshot({ x, y, width, height }) {
         const whole = await this.send('GET', '/screenshot');
         const cut = await this.evaluate(async ({ whole, x, y, width, height }) => {
-            const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${whole}`)).blob());
+            const image = await createImageBitmap(new Blob([Uint8Array.from(atob(whole), c => c.charCodeAt(0))]));
             const scale = image.width / innerWidth;
             const canvas = new OffscreenCanvas(width * scale, height * scale);
             canvas.getContext('2d').drawImage(image, -x * scale, -y * scale);
