@@ -324,9 +324,10 @@ check('the bar follows the pointer over rows and columns', async () => {
 // dragging of the tile's picture, which takes the pointer's moves from the
 // game, or move the focus to the pressed tile.
 check('a press dragged across the tiles moves the bar along, drags nothing and leaves the focus', async () => {
-    const { page, game } = await openGame();
-    // The press shifts row 1, which must not win the game and end the drag's moves.
-    await game.playFartherThan(1);
+    // The press shifts row 1, which must not win the game and end the drag's
+    // moves: this deal is four clicks from a win.
+    const { page, game } = await openGame({ scripts: ['scripted_chance'] });
+    await game.playDealt('213/312/132');
     const focused = () => page.evaluate(() => document.activeElement?.id ?? null);
     const focusBefore = await focused();
     await page.evaluate(() => {
