@@ -11,7 +11,7 @@
 #     from a tarball made once (debootstrap) and kept in the per-user cache;
 #   blhc on the build's log: every compile and link line has the hardening flags;
 #   reprotest: the packages built twice from the source package, varied in
-#     every way that works here (see reprotest_variations), the same bytes.
+#     every way that works here (see reprotest_packages), the same bytes.
 #
 #   tests/release/debian_checks.sh
 set -euo pipefail
@@ -95,7 +95,7 @@ reprotest_packages() {
 
 check "the package's contents" ctest --preset test --label-regex debian
 check lintian lint
-check blhc blhc_log
 check autopkgtest autopkgtest_null
 check piuparts install_remove_purge
+check blhc blhc_log
 check reprotest reprotest_packages
