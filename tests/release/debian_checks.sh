@@ -46,9 +46,12 @@ blhc_log() {
 }
 
 # The installed package is purged again, so that the system is as it was.
+# The test is handed the helper programs that the test build has built,
+# which it would otherwise build from the source itself.
 autopkgtest_null() {
-    local status=0
-    autopkgtest "$changes" -- null || status=$?
+    local status=0 tools=$PWD/build/test
+    autopkgtest --env=QUANDREL_WINDOW_FACTS="$tools/tools/window_facts/window_facts" \
+        --env=AS_WINDOW_MANAGER="$tools/tests/system/as_window_manager" "$changes" -- null || status=$?
     apt-get purge -y -qq quandrel >/dev/null
     return "$status"
 }
