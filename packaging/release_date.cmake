@@ -3,7 +3,7 @@
 # reader of it. Included, it sets release_date_iso ("2002-01-01") and
 # release_date_epoch (seconds since 1970 in universal time); run as a script,
 # cmake -P release_date.cmake, it prints the seconds, for SOURCE_DATE_EPOCH.
-set(changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 file(STRINGS ${changelog} release_line REGEX "^ -- .*  [A-Z][a-z][a-z], " LIMIT_COUNT 1)
 if(NOT release_line MATCHES
    ",  *([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")

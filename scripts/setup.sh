@@ -6,10 +6,14 @@ build_packages=(cmake g++ make qt6-base-dev)
 # xauth), the programs that speak X to drive it, and the GTK theme plugin of a
 # GNOME session: the system tests and the benchmark both use them.
 x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
+# Debian's own checks of the release's Debian packages: lintian, autopkgtest,
+# piuparts (which makes its minimal system with debootstrap), blhc, and
+# reprotest, with faketime and disorderfs for its time and file ordering
+# variations and diffoscope to show a difference.
+debian_check_packages=(lintian autopkgtest piuparts debootstrap blhc reprotest faketime disorderfs diffoscope-minimal)
 # windres compiles the Windows version record, so that script is checked here too.
-# The installed files are checked by the desktop's validators; CPack's Debian
-# package needs dpkg-shlibdeps and file, and lintian checks it as Debian checks
-# its own; dpkg-buildflags gives the hardening that a test checks; man (man-db on
+# The installed files are checked by the desktop's validators; dpkg-buildflags
+# gives the hardening that a test checks; man (man-db on
 # groff-base) renders the manual page with groff's warnings on; Qt reads .icns
 # through its image formats plugins. The real program is traced with strace,
 # driven with xdotool, its windows grabbed by imagemagick, and framed by a
@@ -20,7 +24,7 @@ x_session_packages=(xvfb xauth libx11-dev qt6-gtk-platformtheme)
 test_packages=("${x_session_packages[@]}"
                binutils-mingw-w64-x86-64
                desktop-file-utils appstream
-               dpkg-dev file lintian man-db groff-base
+               dpkg-dev man-db groff-base
                qt6-image-formats-plugins
                strace xdotool imagemagick openbox x11-utils
                dbus-daemon dbus-bin at-spi2-core
@@ -76,7 +80,12 @@ release_date_reader=$PWD/packaging/release_date.cmake
 # Runs COMMAND [ARGUMENT...] with the release's date for the tools that stamp
 # one, read by the build's own reader of the changelog once cmake is installed.
 dated() {
-    SOURCE_DATE_EPOCH=$(cmake -P "$release_date_reader") "$@"
+    SOURCE_DATE_EPOCH=$(release_date) "$@"
+}
+
+# The release's date, in seconds since 1970, as the changelog's newest entry gives it.
+release_date() {
+    cmake -P "$release_date_reader"
 }
 
 missing_packages() {

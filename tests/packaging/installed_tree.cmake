@@ -76,6 +76,13 @@ function(check_installed_tree tree prefix)
   run_quietly(ignored ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
               man --warnings -E UTF-8 -l -Tutf8 -Z ${page})
 
-  run_quietly(changelog gzip --decompress --stdout ${share}/doc/quandrel/changelog.gz)
-  expect("the changelog" "${changelog}" "^quandrel \\(${VERSION}\\) ")
+  # The one changelog, Debian's: a plain install names it changelog, the
+  # Debian package changelog.Debian, as Debian names its packages' changelogs.
+  file(GLOB changelog_files ${share}/doc/quandrel/changelog.gz ${share}/doc/quandrel/changelog.Debian.gz)
+  list(LENGTH changelog_files changelogs)
+  if(NOT changelogs EQUAL 1)
+    message(FATAL_ERROR "the install holds ${changelogs} changelogs, not one: ${changelog_files}")
+  endif()
+  run_quietly(changelog gzip --decompress --stdout ${changelog_files})
+  expect("the changelog" "${changelog}" "^quandrel \\(${VERSION}-[0-9]+\\) ")
 endfunction()

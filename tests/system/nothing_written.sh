@@ -16,13 +16,12 @@
 #
 # Run under an X server: xvfb-run -a nothing_written.sh PROGRAM
 source "$(dirname "$0")/../support/x_session.sh"
+source "$(dirname "$0")/traced_writes.sh"
 program=$1
 # A bare X: no session bus, as where no desktop session runs.
 unset DBUS_SESSION_BUS_ADDRESS
 # LeakSanitizer cannot work under a tracer; the other sanitizers still do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-traced_calls='open,openat,openat2,creat,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,truncate,ftruncate,chmod,fchmod,fchmodat,chown,fchown,lchown,fchownat,utime,utimes,utimensat,futimesat,bind,execve,memfd_create,shmget'
 
 # Runs the session under strace; the calls of every process go to $1.* files.
 traced_session() {
@@ -51,20 +50,6 @@ traced_session() {
     click_in "$main" "${get_out_at[@]}"
     wait_for_exit "$pid" 30
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status; $(cat "$log")"
-}
-
-# Prints every call in the trace that created, changed or removed something on disk.
-writes_in() {
-    cat "$1".* | grep -E \
-        -e '^(open|openat|openat2|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND).*= [0-9]+' \
-        -e '^(mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat)\(.*= 0' \
-        -e '^bind\(.*sun_path="' |
-        grep -v -E '^open(at)?\((AT_FDCWD, )?"/dev/null"' || true
-}
-
-# Every start of another program in the trace.
-programs_started_in() {
-    cat "$1".* | grep -E '^execve\(' | grep -v -F "\"$program\"" || true
 }
 
 # What the trace shows that is no file but worth saying.
