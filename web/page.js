@@ -61,6 +61,7 @@ var Module = {
         loading.hidden = true;
         fitToScreen();
         fetchPictures('img[data-picture-of]');
+        offerAsApp();
         keepForOffline();
     }],
 };
@@ -208,6 +209,20 @@ new MutationObserver(changes => {
 addEventListener('resize', fitToScreen);
 coarsePointer.addEventListener('change', fitToScreen);
 fitToScreen();
+
+// Once the game plays, the page offers itself as an app for the home screen.
+// Linked in the first document, the manifest and its icon were fetched beside
+// the background on a slow network, and on a phone held the largest paint
+// back by a round trip in some loads. The page that carries everything inside
+// opens from a file, where there is no site to install.
+function offerAsApp() {
+    if (inlined)
+        return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+}
 
 // Once the game plays, its files are kept by the site's worker (sw.js), so
 // that it opens and plays with no network from then on: its pictures at the

@@ -11,6 +11,8 @@
 // unlucky run neither fails the test nor hides a page that is slow in two runs
 // of three. The third run is made only where the first two disagree.
 // The layout shift is measured, not simulated, and must be 0 in every run.
+// The phone's largest contentful paint is held, by the median of its runs, to
+// what the page reaches now and a round trip (see phoneLargestPaint below).
 // Each run's report, HTML and JSON, is kept in the folder given.
 // Usage: node web_lighthouse.mjs REPORTS_FOLDER
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -28,6 +30,18 @@ const runs = 3;
 const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const profiles = ['phone', 'desktop'];
 
+// On a phone the largest paint is the end of the background's download, which
+// the simulation puts a whole number of round trips after the document's
+// end: 1,352 to 1,356 ms in some runs, 1,502 to 1,505 ms in most, those
+// where the real load asked for the program on the background's connection,
+// which the two then share in the simulation. The median is held to one
+// round trip over the slower of those: a few milliseconds more of the
+// processor's work pass, while a round trip's worth more of bytes before the
+// paint (a manifest in the first document, the faces with their hints: 1.80 s)
+// fails. Under 1.2 s, where the metric alone scores full marks, the
+// background would have to lose the look of its stone.
+const phoneLargestPaint = 1505;
+
 const { server, address } = await serveSite(site);
 
 // One run, its report kept: its scores out of 100, its layout shift, and the
@@ -42,24 +56,40 @@ async function judge(profile, run) {
         layoutShift: lhr.audits['cumulative-layout-shift'].numericValue,
         largestPaint: lhr.audits['largest-contentful-paint'].numericValue,
         blockingTime: lhr.audits['total-blocking-time'].numericValue,
+        roundTrip: lhr.configSettings.throttling.rttMs,
     };
 }
 
-// The runs until each category's median of three is known: once two runs
-// agree on whether a category scores 100, a third cannot change its median.
+const median = values => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length / 2;
+    return sorted.length % 2 ? sorted[Math.floor(middle)] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// The longest largest paint whose median passes, on the profile given, if any.
+const largestPaintLimit = (profile, { roundTrip }) => profile === 'phone' ? phoneLargestPaint + roundTrip : Infinity;
+
+// The runs until each category's median of three is known, and whether the
+// largest paint's passes: once two runs agree on whether a category scores
+// 100, or on which side of its limit the largest paint falls, a third cannot
+// change what the median says.
 async function runsUntilMedianKnown(profile) {
     const results = [];
-    const decided = () => categories.every(category => {
-        const full = results.filter(({ scores }) => scores[category] === 100).length;
-        return full >= 2 || results.length - full >= 2;
-    });
+    const agree = passes => {
+        const passing = results.filter(passes).length;
+        return passing >= 2 || results.length - passing >= 2;
+    };
+    const decided = () =>
+        categories.every(category => agree(({ scores }) => scores[category] === 100)) &&
+        agree(result => result.largestPaint <= largestPaintLimit(profile, result));
     while (results.length < runs && !(results.length >= 2 && decided()))
         results.push(await judge(profile, results.length + 1));
     return results;
 }
 
 const checks = profiles.map(profile => ({
-    name: `on a ${profile} Lighthouse gives 100 in every category, by the median of ${runs} runs, and no layout shift`,
+    name: `on a ${profile} Lighthouse gives 100 in every category, by the median of ${runs} runs, and no layout shift` +
+          (profile === 'phone' ? `, its largest paint at most a round trip after ${phoneLargestPaint} ms` : ''),
     run: async () => {
         const results = await runsUntilMedianKnown(profile);
         for (const [run, { scores, layoutShift, largestPaint, blockingTime }] of results.entries())
@@ -70,6 +100,11 @@ const checks = profiles.map(profile => ({
         assert(!below.length, `the median of ${runs} runs is below 100 in ${below.join(', ')}`);
         const shifted = results.filter(({ layoutShift }) => layoutShift > 0);
         assert(!shifted.length, `layout shifts of ${shifted.map(({ layoutShift }) => layoutShift).join(', ')}`);
+        const largestPaint = median(results.map(({ largestPaint }) => largestPaint));
+        const limit = largestPaintLimit(profile, results[0]);
+        console.log(`    median largest contentful paint ${Math.round(largestPaint)} ms` +
+                    (limit < Infinity ? ` (at most ${limit} ms)` : ''));
+        assert(largestPaint <= limit, `the median largest contentful paint is ${Math.round(largestPaint)} ms, above ${limit} ms`);
     },
 }));
 

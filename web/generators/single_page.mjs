@@ -2,8 +2,9 @@
 // and open it from disk: the site's index.html with the program (its
 // WebAssembly already inside its script), and the faces, the icon and the
 // pictures that the page names written into it as data. It leaves out the
-// manifest, whose home-screen app is the served site's, and the preloads of
-// the faces, which it carries inside; its policy allows only what it carries.
+// preloads of the background and the faces, which it carries inside; its
+// policy allows only what it carries. (The page's script links the manifest,
+// whose home-screen app is the served site's, only where it is served.)
 // Usage: node single_page.mjs SITE PROGRAM_JS OUTPUT
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -24,18 +25,14 @@ function filesIn(folder) {
 }
 
 let page = readFileSync(join(site, 'index.html'), 'utf8');
-// The faces are written into the style sheet below; a preload would carry each twice.
-const facePreloads = /<link rel="preload" href="fonts\/[^"]+" as="font"[^>]*>\n/g;
-const withoutPreloads = page.replace(facePreloads, '');
+// The background and the faces are written into the page below; a preload would carry each twice.
+const preloads = /<link rel="preload" [^>]*>\n/g;
+const withoutPreloads = page.replace(preloads, '');
 if (withoutPreloads === page)
-    throw new Error('index.html lacks the preloads of its faces, which the single page leaves out');
+    throw new Error('index.html lacks the preloads of its background and faces, which the single page leaves out');
 page = withoutPreloads;
 for (const address of [...filesIn('pictures'), ...filesIn('fonts')])
     page = page.replaceAll(address, dataAddress(address));
-const manifest = '<link rel="manifest" href="manifest.webmanifest">\n';
-if (!page.includes(manifest))
-    throw new Error(`index.html lacks ${manifest.trim()}, which the single page leaves out`);
-page = page.replace(manifest, '');
 const script = readFileSync(program, 'utf8');
 if (script.includes('</script'))
     throw new Error(`${program} holds "</script", which would end it early in the page`);
