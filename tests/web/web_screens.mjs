@@ -185,6 +185,31 @@ checks.push({
     },
 });
 
+// A resize reaches the page, then the program, then the check.
+async function turn(page, { width, height }) {
+    await page.evaluate(() => {
+        window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
+    });
+    await page.setViewportSize({ width: height, height: width });
+    await page.evaluate(() => window.resized);
+}
+
+checks.push({
+    name: 'the win picture open as a phone turns upright is placed on the new screen',
+    run: async () => {
+        const onItsSide = screens[2];
+        const { context, page } = await openOnScreen(onItsSide);
+        await winByTaps(page);
+        await page.locator(byId('Form2')).waitFor();
+        assertWhollyOnScreen(await layout(page, 'Form2'), 'the win picture on its side');
+        await turn(page, onItsSide);
+        // Centred on the main window on its side, it would start past the
+        // upright screen's left edge: it is placed again, and shrunk there.
+        assertWhollyOnScreen(await layout(page, 'Form2'), 'the win picture upright');
+        await context.close();
+    },
+});
+
 checks.push({
     name: "on a phone the tiles' sunken lines are one device pixel wide",
     run: async () => {
