@@ -164,28 +164,10 @@ for (const screen of screens) {
     });
 }
 
-checks.push({
-    name: 'a phone turned on its side fits the window to the screen afresh',
-    run: async () => {
-        const upright = screens[1];
-        const { context, page } = await openOnScreen(upright);
-        const before = await layout(page, 'Form1');
-        // The page hears of its new size at the browser's next frame, after the
-        // viewport has changed: the check waits for that, after the page's own
-        // listener has refitted the window.
-        await page.evaluate(() => {
-            window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
-        });
-        await page.setViewportSize({ width: upright.height, height: upright.width });
-        await page.evaluate(() => window.resized);
-        const after = await layout(page, 'Form1');
-        assertWhollyOnScreen(after, 'the main window on its side');
-        assert(after.box.width !== before.box.width, `the window stayed ${before.box.width} wide`);
-        await context.close();
-    },
-});
-
-// A resize reaches the page, then the program, then the check.
+// Turns the phone: the page hears of its new size at the browser's next
+// frame, after the viewport has changed. The check waits for that, after the
+// page's own listener has refitted the window and the program's has placed
+// the picture windows again.
 async function turn(page, { width, height }) {
     await page.evaluate(() => {
         window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
@@ -193,6 +175,20 @@ async function turn(page, { width, height }) {
     await page.setViewportSize({ width: height, height: width });
     await page.evaluate(() => window.resized);
 }
+
+checks.push({
+    name: 'a phone turned on its side fits the window to the screen afresh',
+    run: async () => {
+        const upright = screens[1];
+        const { context, page } = await openOnScreen(upright);
+        const before = await layout(page, 'Form1');
+        await turn(page, upright);
+        const after = await layout(page, 'Form1');
+        assertWhollyOnScreen(after, 'the main window on its side');
+        assert(after.box.width !== before.box.width, `the window stayed ${before.box.width} wide`);
+        await context.close();
+    },
+});
 
 checks.push({
     name: 'the win picture open as a phone turns upright is placed on the new screen',
