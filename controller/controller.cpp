@@ -155,7 +155,18 @@ void Controller::openAboutWindow()
 
 void Controller::openPictureWindow(const design::Window& window)
 {
-    controls.openWindow(window, openingPlace(window, controls.mainWindowFrame(), controls.screenArea()));
+    controls.openWindow(window, placeOf(window));
+}
+
+void Controller::screenChanged()
+{
+    for (const design::Window* window : design::pictureWindows)
+        controls.moveWindow(*window, placeOf(*window));
+}
+
+design::Point Controller::placeOf(const design::Window& window) const
+{
+    return openingPlace(window, controls.mainWindowFrame(), controls.screenArea());
 }
 
 void Controller::endProgram()

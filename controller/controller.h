@@ -31,6 +31,9 @@ public:
     // The delay of the last scheduleTick has passed, or the front end woke
     // from a pause in which its timer did not run.
     void tick();
+    // The screen's area or the main window's frame changed: the open picture
+    // windows are placed again, centred on the main window and on the screen.
+    void screenChanged();
 
     // What the game holds, for the soaks that check it after every event.
     const GameState& gameState() const { return game.state(); }
@@ -51,6 +54,7 @@ private:
 
     void scheduleNextTick();
     void openPictureWindow(const design::Window& window);
+    design::Point placeOf(const design::Window& window) const;
 
     Controls& controls;
     SteadyTime& time;

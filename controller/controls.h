@@ -31,6 +31,9 @@ public:
     // The picture window opens with its top-left corner at the place, in front
     // of the main window; an open one comes to the front where it stands.
     virtual void openWindow(const design::Window& window, design::Point place) = 0;
+    // An open picture window moves its top-left corner to the place, staying
+    // in front or behind as it was; one that is not open stays closed.
+    virtual void moveWindow(const design::Window& window, design::Point place) = 0;
     // Closing a window that is not open does nothing.
     virtual void closeWindow(const design::Window& window) = 0;
 

@@ -227,6 +227,12 @@ void Form1::openWindow(const design::Window& design, design::Point place)
     window->activateWindow();
 }
 
+void Form1::moveWindow(const design::Window& design, design::Point place)
+{
+    if (PictureWindow* window = pictureWindows.value(&design); window && !window->isHidden())
+        window->move(place.x, place.y);
+}
+
 void Form1::closeWindow(const design::Window& design)
 {
     if (PictureWindow* window = pictureWindows.value(&design))

@@ -47,6 +47,7 @@ private:
     design::Rect mainWindowFrame() const override;
     design::Rect screenArea() const override;
     void openWindow(const design::Window& window, design::Point place) override;
+    void moveWindow(const design::Window& window, design::Point place) override;
     void closeWindow(const design::Window& window) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;

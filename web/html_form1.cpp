@@ -44,6 +44,7 @@ HtmlForm1::HtmlForm1(val windows, RandomSource& random, SteadyTime& time, std::f
         windowTargets.emplace(window, Target{.form = this, .window = window});
     element(*design::inFocusOrder(design::Form1).front()).call<void>("focus");
     emscripten_set_visibilitychange_callback(this, false, onVisibilityChange);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onResize);
     controller.start();
 }
 
@@ -51,6 +52,7 @@ HtmlForm1::~HtmlForm1()
 {
     stopTick();
     emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
     for (const Target& target : targets) {
         const std::string selector = dom::selectorOf(design::objectName(*target.control));
         emscripten_set_mousemove_callback(selector.c_str(), nullptr, false, nullptr);
@@ -180,6 +182,14 @@ EM_BOOL HtmlForm1::onVisibilityChange(int, const EmscriptenVisibilityChangeEvent
     return EM_FALSE;
 }
 
+// The page's script, listening first, has zoomed the window to the new
+// screen: the controller places the open picture windows on it again.
+EM_BOOL HtmlForm1::onResize(int, const EmscriptenUiEvent*, void* form)
+{
+    static_cast<HtmlForm1*>(form)->controller.screenChanged();
+    return EM_FALSE;
+}
+
 // The main window is the windows' root: the page's pixels are counted from its
 // corner, in its own size, however the page zooms it.
 design::Rect HtmlForm1::mainWindowFrame() const
@@ -202,8 +212,8 @@ design::Rect HtmlForm1::screenArea() const
     return {x, y, right - x, bottom - y};
 }
 
-// The one window of its kind, in front of the other; the page's script fits
-// it to a screen too small for it.
+// The one window of its kind, in front of the other; the page's script
+// shrinks it, where it stands, on a screen too small for it.
 void HtmlForm1::openWindow(const design::Window& window, design::Point place)
 {
     auto found = openWindows.find(&window);
@@ -222,6 +232,13 @@ void HtmlForm1::openWindow(const design::Window& window, design::Point place)
         found = openWindows.emplace(&window, open).first;
     }
     root.call<void>("append", found->second);
+}
+
+void HtmlForm1::moveWindow(const design::Window& window, design::Point place)
+{
+    const auto found = openWindows.find(&window);
+    if (found != openWindows.end())
+        dom::place(found->second, {place.x, place.y, window.clientSize.width, window.clientSize.height});
 }
 
 void HtmlForm1::closeWindow(const design::Window& window)

@@ -56,6 +56,7 @@ private:
     design::Rect mainWindowFrame() const override;
     design::Rect screenArea() const override;
     void openWindow(const design::Window& window, design::Point place) override;
+    void moveWindow(const design::Window& window, design::Point place) override;
     void closeWindow(const design::Window& window) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;
@@ -66,6 +67,7 @@ private:
     static EM_BOOL onClick(int type, const EmscriptenMouseEvent* event, void* target);
     static EM_BOOL onWindowClick(int type, const EmscriptenMouseEvent* event, void* target);
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* form);
+    static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* form);
 
     val root;
     // Reserved once, so the targets stay where the browser was told they are.

@@ -161,50 +161,60 @@ function fitToScreen() {
     game.style.zoom = zoom;
     game.style.setProperty('--line', 1 / (zoom * devicePixelRatio) + 'px');
     for (const open of game.querySelectorAll('.picture-window'))
-        keepOnScreen(open);
+        shrinkToScreen(open);
+    shrinking.takeRecords();
 }
 
-// A picture window stands centred on the main window, as on the desktop, but
-// where that would take it past the screen's edges it is moved in, and where
-// it is larger than the screen it is shrunk to fit, by zoom, which, unlike a
-// transform, leaves no room to scroll to where the window would have reached.
-function keepOnScreen(pictureWindow) {
+// The program places a picture window, centred on the main window and kept
+// on the screen, as on the desktop, and places it again when the screen
+// changes. Where the window is larger than the screen, the page draws it
+// shrunk to fit, by zoom, which, unlike a transform, leaves no room to scroll
+// to where the window would have reached. The shrink leaves it where the
+// program put it: along a side that fits the screen its middle stays, and
+// along one that does not, its start stays, where the program put it, on the
+// screen's.
+function shrinkToScreen(pictureWindow) {
     const placed = pictureWindow.dataset;
-    placed.left ??= pictureWindow.style.left;
-    placed.top ??= pictureWindow.style.top;
     Object.assign(pictureWindow.style, { zoom: '', left: placed.left, top: placed.top });
     const screen = document.documentElement;
     const box = pictureWindow.getBoundingClientRect();
     const scale = Math.min(1, screen.clientWidth / box.width, screen.clientHeight / box.height);
-    // How far the middle must move for the shrunk window to lie between 0 and the screen's size.
-    const moveIn = (start, size, room) => {
-        const middle = start + size / 2;
-        const half = scale * size / 2;
-        return Math.min(Math.max(middle, half), room - half) - middle;
-    };
-    const dx = moveIn(box.left, box.width, screen.clientWidth);
-    const dy = moveIn(box.top, box.height, screen.clientHeight);
-    if (scale === 1 && dx === 0 && dy === 0)
+    if (scale === 1)
         return;
-    // The window's place is in its own pixels, zoomed with the game's and its own;
-    // shrinking it draws its corner nearer its parent's, and its middle moves by
-    // half of what it loses.
+    // The window's place is in its own pixels, zoomed with the game's and its
+    // own; shrinking it draws its corner nearer its parent's, and the part of
+    // it that stays moves by what it loses before that part.
     const zoom = (Number(game.style.zoom) || 1) * scale;
-    const shift = (start, size, move) => (start + move + (1 - scale) * size / 2) / zoom;
+    const stays = (size, room) => (size > room ? 0 : 1 / 2);
+    const shift = (start, size, room) => (start + (1 - scale) * size * stays(size, room)) / zoom;
     const parent = pictureWindow.offsetParent.getBoundingClientRect();
     pictureWindow.style.zoom = scale;
-    pictureWindow.style.left = shift(box.left - parent.left, box.width, dx) + 'px';
-    pictureWindow.style.top = shift(box.top - parent.top, box.height, dy) + 'px';
+    pictureWindow.style.left = shift(box.left - parent.left, box.width, screen.clientWidth) + 'px';
+    pictureWindow.style.top = shift(box.top - parent.top, box.height, screen.clientHeight) + 'px';
 }
 
-// The program opens a picture window by adding it to the windows, and
-// reopens it by adding it again: each time it is fitted before it is drawn.
-new MutationObserver(changes => {
-    for (const change of changes)
+// The program opens a picture window by adding it to the windows, reopens it
+// by adding it again, and moves it by its style: each time the page takes the
+// place the program gave and fits the window before it is drawn. The page's
+// own changes to the style are taken off the record, not seen as the program's.
+const shrinking = new MutationObserver(changes => {
+    for (const change of changes) {
+        const moved = change.type === 'attributes' && change.target.classList.contains('picture-window');
+        if (moved)
+            Object.assign(change.target.dataset, { left: change.target.style.left, top: change.target.style.top });
         for (const added of change.addedNodes)
-            if (added.classList?.contains('picture-window'))
-                keepOnScreen(added);
-}).observe(game, { childList: true, subtree: true });
+            if (added.classList?.contains('picture-window')) {
+                added.dataset.left ??= added.style.left;
+                added.dataset.top ??= added.style.top;
+            }
+    }
+    const fitted = new Set(changes.flatMap(change => [change.target, ...change.addedNodes]));
+    for (const pictureWindow of fitted)
+        if (pictureWindow.classList?.contains('picture-window') && pictureWindow.isConnected)
+            shrinkToScreen(pictureWindow);
+    shrinking.takeRecords();
+});
+shrinking.observe(game, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
 
 addEventListener('resize', fitToScreen);
 coarsePointer.addEventListener('change', fitToScreen);

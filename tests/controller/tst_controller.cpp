@@ -47,10 +47,14 @@ public:
         log << QString("fill %1 #%2").arg(nameOf(shape)).arg(colour, 6, 16, QChar('0'));
     }
     design::Rect mainWindowFrame() const override { return mainFrame; }
-    design::Rect screenArea() const override { return screen; }
+    design::Rect screenArea() const override { return screenNow; }
     void openWindow(const design::Window& window, design::Point place) override
     {
         log << QString("open %1 at %2,%3").arg(window.name.data()).arg(place.x).arg(place.y);
+    }
+    void moveWindow(const design::Window& window, design::Point place) override
+    {
+        log << QString("move %1 to %2,%3").arg(window.name.data()).arg(place.x).arg(place.y);
     }
     void closeWindow(const design::Window& window) override { log << "close " + QString(window.name.data()); }
     void scheduleTick(std::chrono::milliseconds delay) override
@@ -59,6 +63,9 @@ public:
     }
     void stopTick() override { log << "stop tick"; }
     void quit() override { log << "quit"; }
+
+    // The screen as the front end reports it now.
+    design::Rect screenNow = screen;
 
 private:
     QStringList& log;
@@ -110,6 +117,7 @@ private slots:
     void playRestartsTheTickFromTheClick();
     void windowsOpenCentredAndOnTheScreen_data();
     void windowsOpenCentredAndOnTheScreen();
+    void aChangedScreenPlacesThePictureWindowsAgain();
 };
 
 // Guards against a bar of the wrong kind (blokh is a row's, blokv a column's),
@@ -284,18 +292,38 @@ void ControllerTest::playRestartsTheTickFromTheClick()
 void ControllerTest::windowsOpenCentredAndOnTheScreen_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("screenArea");
     QTest::addColumn<QRect>("mainWindow");
     QTest::addColumn<QPoint>("expected");
     // The win window is 403 by 262, the About window 301 by 253, the main window 348 by 299.
-    QTest::newRow("main window, in the screen's middle") << "Form1" << QRect() << QPoint(226, 150);
-    QTest::newRow("win, middle pixels meet") << "Form2" << QRect(226, 150, 348, 299) << QPoint(198, 169);
-    QTest::newRow("About, middle pixels meet") << "frmAbout" << QRect(226, 150, 348, 299) << QPoint(249, 173);
-    QTest::newRow("win, moved in from the left") << "Form2" << QRect(0, 0, 348, 299) << QPoint(0, 19);
-    QTest::newRow("win, moved in from the right") << "Form2" << QRect(452, 301, 348, 299) << QPoint(800 - 403, 320);
-    QTest::newRow("win, moved down from above") << "Form2" << QRect(226, -40, 348, 299) << QPoint(198, 0);
-    QTest::newRow("About, moved up from below") << "frmAbout" << QRect(226, 500, 348, 299) << QPoint(249, 600 - 253);
+    const QRect desktop(screen.x, screen.y, screen.width, screen.height);
+    QTest::newRow("main window, in the screen's middle") << "Form1" << desktop << QRect() << QPoint(226, 150);
+    QTest::newRow("win, middle pixels meet") << "Form2" << desktop << QRect(226, 150, 348, 299) << QPoint(198, 169);
+    QTest::newRow("About, middle pixels meet")
+        << "frmAbout" << desktop << QRect(226, 150, 348, 299) << QPoint(249, 173);
+    QTest::newRow("win, moved in from the left") << "Form2" << desktop << QRect(0, 0, 348, 299) << QPoint(0, 19);
+    QTest::newRow("win, moved in from the right")
+        << "Form2" << desktop << QRect(452, 301, 348, 299) << QPoint(800 - 403, 320);
+    QTest::newRow("win, moved down from above")
+        << "Form2" << desktop << QRect(226, -40, 348, 299) << QPoint(198, 0);
+    QTest::newRow("About, moved up from below")
+        << "frmAbout" << desktop << QRect(226, 500, 348, 299) << QPoint(249, 600 - 253);
     QTest::newRow("About, past the right edge only")
-        << "frmAbout" << QRect(600, 150, 348, 299) << QPoint(800 - 301, 173);
+        << "frmAbout" << desktop << QRect(600, 150, 348, 299) << QPoint(800 - 301, 173);
+    // The page zooms the main window to a phone's width and reports the
+    // screen in the window's own pixels, counted from its corner: 360 by 640
+    // at a zoom of 1.034 is 348 by 619 of them, less the page's lines above.
+    const QRect page(0, 0, 348, 299);
+    const QRect phone(0, -20, 348, 619);
+    QTest::newRow("win, wider than a phone: at its left edge") << "Form2" << phone << page << QPoint(0, 19);
+    QTest::newRow("About, on a phone: centred") << "frmAbout" << phone << page << QPoint(23, 23);
+    QTest::newRow("win, on a phone scrolled past the window's top: moved down")
+        << "Form2" << QRect(0, 120, 348, 619) << page << QPoint(0, 120);
+    // On its side, 844 by 390 at a zoom of 1.2, the window in the middle of the width.
+    const QRect onItsSide(-177, -13, 703, 325);
+    QTest::newRow("win, on a phone on its side: centred") << "Form2" << onItsSide << page << QPoint(-28, 19);
+    QTest::newRow("About, on a phone on its side scrolled sideways: moved in from the right")
+        << "frmAbout" << onItsSide.translated(-300, 0) << page << QPoint(-477 + 703 - 301, 23);
 }
 
 // Guards against a picture window that opens off the screen, where no click
@@ -303,14 +331,29 @@ void ControllerTest::windowsOpenCentredAndOnTheScreen_data()
 void ControllerTest::windowsOpenCentredAndOnTheScreen()
 {
     QFETCH(QString, window);
+    QFETCH(QRect, screenArea);
     QFETCH(QRect, mainWindow);
     QFETCH(QPoint, expected);
     const design::Window& design = window == "Form1"  ? design::Form1
                                    : window == "Form2" ? design::Form2
                                                        : design::frmAbout;
     const design::Rect main{mainWindow.x(), mainWindow.y(), mainWindow.width(), mainWindow.height()};
-    const design::Point place = openingPlace(design, main, screen);
+    const design::Rect area{screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height()};
+    const design::Point place = openingPlace(design, main, area);
     QCOMPARE(QPoint(place.x, place.y), expected);
+}
+
+// Guards against a picture window left where the old screen had it: a phone
+// turned on its side, or a page zoomed afresh, places both again on the new
+// screen (the front end moves only those open).
+void ControllerTest::aChangedScreenPlacesThePictureWindowsAgain()
+{
+    ControllerFixture f;
+    f.controller.click(form1::Command2);
+    f.log.clear();
+    f.controls.screenNow = {0, 0, 600, 400};
+    f.controller.screenChanged();
+    QCOMPARE(f.log, (QStringList{"move Form2 to 197,138", "move frmAbout to 249,147"}));
 }
 
 QTEST_GUILESS_MAIN(ControllerTest)

@@ -65,8 +65,13 @@ make_piuparts_base() {
         { tail -n 40 "$work/debootstrap.log" >&2; return 1; }
     tar -C "$work/root" -czf "$work/made" .
 }
+# The system's archives as lines of a sources.list, "deb URI SUITE COMPONENT",
+# as apt itself reads them, whether written in one-line or in deb822 form.
+system_sources() {
+    apt-get indextargets --format 'deb $(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' | sort -u
+}
 release_archive() {
-    awk -v suite="$codename" '$1 == "deb" && $3 == suite { print $2; exit }' /etc/apt/sources.list
+    system_sources | awk -v suite="$codename" '$3 == suite { print $2; exit }'
 }
 
 install_remove_purge() {
@@ -78,7 +83,7 @@ install_remove_purge() {
     local extra=()
     while read -r line; do
         extra+=(--extra-repo "$line")
-    done < <(awk -v suite="$codename" '$1 == "deb" && $3 != suite' /etc/apt/sources.list)
+    done < <(system_sources | awk -v suite="$codename" '$3 != suite')
     piuparts --basetgz="$piuparts_base" --distribution="$codename" --mirror="$(release_archive) main" "${extra[@]}" \
         "$release"/quandrel_*.deb
 }

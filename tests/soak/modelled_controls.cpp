@@ -86,19 +86,29 @@ void ModelledControls::fill(const design::Control& shape, design::Colour colour)
     model.fillBar(modeOf(shape), *shape.index);
 }
 
-// A picture window opens wholly on the screen, or no click could reach all of it.
-void ModelledControls::openWindow(const design::Window& window, design::Point place)
+// A picture window opens, and moves, wholly on the screen, or no click could reach all of it.
+void ModelledControls::checkOnScreen(const design::Window& window, design::Point place)
 {
     const design::Size size = window.clientSize;
     if (place.x < screen.x || place.y < screen.y || place.x + size.width > screen.x + screen.width
         || place.y + size.height > screen.y + screen.height)
-        fault(std::string(window.name) + " opened off the screen");
+        fault(std::string(window.name) + " placed off the screen");
+}
+
+void ModelledControls::openWindow(const design::Window& window, design::Point place)
+{
+    checkOnScreen(window, place);
     if (&window == &design::Form2)
         model.openWinWindow();
     else if (&window == &design::frmAbout)
         model.openAboutWindow();
     else
         fault("opened " + std::string(window.name) + ", which is no picture window");
+}
+
+void ModelledControls::moveWindow(const design::Window& window, design::Point place)
+{
+    checkOnScreen(window, place);
 }
 
 void ModelledControls::closeWindow(const design::Window& window)

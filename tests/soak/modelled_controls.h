@@ -38,6 +38,7 @@ public:
     design::Rect mainWindowFrame() const override { return mainWindow; }
     design::Rect screenArea() const override { return screen; }
     void openWindow(const design::Window& window, design::Point place) override;
+    void moveWindow(const design::Window& window, design::Point place) override;
     void closeWindow(const design::Window& window) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
     void stopTick() override;
@@ -48,6 +49,7 @@ private:
     bool is(const design::Control& control, design::Kind kind, const char* operation);
     bool isBar(const design::Control& control, const char* operation);
     void fault(const std::string& what);
+    void checkOnScreen(const design::Window& window, design::Point place);
 
     ScreenModel& model;
 };

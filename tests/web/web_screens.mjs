@@ -164,23 +164,44 @@ for (const screen of screens) {
     });
 }
 
+// Turns the phone: the page hears of its new size at the browser's next
+// frame, after the viewport has changed. The check waits for that, after the
+// page's own listener has refitted the window and the program's has placed
+// the picture windows again.
+async function turn(page, { width, height }) {
+    await page.evaluate(() => {
+        window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
+    });
+    await page.setViewportSize({ width: height, height: width });
+    await page.evaluate(() => window.resized);
+}
+
 checks.push({
     name: 'a phone turned on its side fits the window to the screen afresh',
     run: async () => {
         const upright = screens[1];
         const { context, page } = await openOnScreen(upright);
         const before = await layout(page, 'Form1');
-        // The page hears of its new size at the browser's next frame, after the
-        // viewport has changed: the check waits for that, after the page's own
-        // listener has refitted the window.
-        await page.evaluate(() => {
-            window.resized = new Promise(resolve => addEventListener('resize', () => resolve(), { once: true }));
-        });
-        await page.setViewportSize({ width: upright.height, height: upright.width });
-        await page.evaluate(() => window.resized);
+        await turn(page, upright);
         const after = await layout(page, 'Form1');
         assertWhollyOnScreen(after, 'the main window on its side');
         assert(after.box.width !== before.box.width, `the window stayed ${before.box.width} wide`);
+        await context.close();
+    },
+});
+
+checks.push({
+    name: 'the win picture open as a phone turns upright is placed on the new screen',
+    run: async () => {
+        const onItsSide = screens[2];
+        const { context, page } = await openOnScreen(onItsSide);
+        await winByTaps(page);
+        await page.locator(byId('Form2')).waitFor();
+        assertWhollyOnScreen(await layout(page, 'Form2'), 'the win picture on its side');
+        await turn(page, onItsSide);
+        // Centred on the main window on its side, it would start past the
+        // upright screen's left edge: it is placed again, and shrunk there.
+        assertWhollyOnScreen(await layout(page, 'Form2'), 'the win picture upright');
         await context.close();
     },
 });
