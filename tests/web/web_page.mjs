@@ -178,14 +178,16 @@ for (const scale of [1, 2]) {
 }
 
 check('the page is titled, has its icon, loads nothing after it has loaded and stores nothing', async () => {
-    const { page, game } = await openGame();
+    // Dealt four clicks from a win, so that the click on the board cannot
+    // open the win window over the About button.
+    const { page, game } = await openGame({ scripts: ['scripted_chance'] });
     assertEqual(await page.evaluate(() => document.title), programName, 'the title');
     assert(await page.evaluate(() => document.querySelector('link[rel="icon"]')?.getAttribute('href')), 'the page has no icon');
     // The win and About pictures come once the game is ready: then the page has loaded.
     await page.evaluate(() => Promise.all([...document.images].filter(image => image.getAttribute('src'))
         .map(image => image.decode().catch(() => {}))));
     const loaded = requests.length;
-    await game.play();
+    await game.playDealt('213/312/132');
     await game.hover(game.tile(5));
     await game.click(game.tile(5));
     await game.click(game.control('Command2'));
