@@ -265,17 +265,22 @@ async function textsInSystemFonts(page) {
     return found;
 }
 
-// A face the page names for itself but that may come from the system (local())
-// is whatever the player has installed under that name: another version, or
+// The page carries its two faces inside and makes them from its own bytes. A
+// face named in a style rule may come from the system (local()), which holds
+// whatever the player has installed under that name: another version, or
 // another face that only claims the name.
-check('the page takes its faces from its own files alone, never from the system', async () => {
+check('the page makes its faces from its own bytes alone, never from the system', async () => {
     const { page } = await openGame();
-    const sources = await page.evaluate(() => [...document.styleSheets]
-        .flatMap(sheet => [...sheet.cssRules])
-        .filter(rule => rule instanceof CSSFontFaceRule)
-        .map(rule => rule.style.getPropertyValue('src')));
-    const fromFiles = source => source.split(/,\s*/).every(part => part.startsWith('url('));
-    assert(sources.length && sources.every(fromFiles), `the faces come from ${sources.join('; ')}`);
+    const { rules, faces } = await page.evaluate(async () => {
+        await document.fonts.ready;
+        return {
+            rules: [...document.styleSheets].flatMap(sheet => [...sheet.cssRules])
+                .filter(rule => rule instanceof CSSFontFaceRule).map(rule => rule.cssText),
+            faces: [...document.fonts].map(face => `${face.family.replaceAll('"', '')} ${face.weight} ${face.status}`).sort(),
+        };
+    });
+    assertEqual(rules, [], 'style rules that name faces');
+    assertEqual(faces, ['Liberation Sans 400 loaded', 'Liberation Sans 700 loaded'], 'the faces');
     await page.close();
 });
 

@@ -3,9 +3,11 @@
 // itself or the page's own inline ones, named by their hashes, WebAssembly
 // compiled but no eval, no plug-ins, no <base>, no form sent anywhere. The
 // windows' places are written into their elements' style attributes, hence
-// inline styles. The page saved as one file has no site to load from: all it
-// shows comes inside it, as data, and its program fetches its WebAssembly
-// from a data: address.
+// inline styles; the icon comes inside the page, as a data: address, hence
+// pictures from data. (The faces come inside too, but as bytes that the
+// page's script reads, which no policy governs.) The page saved as one file
+// has no site to load from: all it shows comes inside it, as data, and its
+// program fetches its WebAssembly from a data: address.
 // Usage: node content_policy.mjs PAGE   (writes the served page's policy into PAGE)
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -22,19 +24,20 @@ const declared = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/
 const charset = '<meta charset="utf-8">';
 
 // Each inline script's text, as CSP hashes it: what lies between its tags.
+// A face's data block is no script, and never runs.
 function inlineScriptHashes(page) {
-    return [...page.matchAll(/<script(?![^>]*\ssrc=)[^>]*>([\s\S]*?)<\/script>/g)]
+    return [...page.matchAll(/<script(?![^>]*\s(?:src=|type="font\/))[^>]*>([\s\S]*?)<\/script>/g)]
         .map(([, text]) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`);
 }
 
 export function servedPolicy(page) {
     return ["default-src 'self'", `script-src 'self' 'wasm-unsafe-eval' ${inlineScriptHashes(page).join(' ')}`,
-            "style-src 'self' 'unsafe-inline'", ...everywhere].join('; ');
+            "style-src 'self' 'unsafe-inline'", "img-src 'self' data:", ...everywhere].join('; ');
 }
 
 export function singleFilePolicy(page) {
     return ["default-src 'none'", `script-src 'wasm-unsafe-eval' ${inlineScriptHashes(page).join(' ')}`,
-            "style-src 'unsafe-inline'", 'img-src data:', 'font-src data:', 'connect-src data:', ...everywhere].join('; ');
+            "style-src 'unsafe-inline'", 'img-src data:', 'connect-src data:', ...everywhere].join('; ');
 }
 
 // The page with the policy declared first in its head, after its character
