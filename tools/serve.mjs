@@ -35,6 +35,14 @@ const compressed = new Set(['.html', '.js', '.wasm', '.svg', '.txt', '.webmanife
 const pictureLifetime = 'max-age=3600';
 const kept = new Set(['.webp', '.png', '.svg', '.woff2']);
 const cacheControl = file => (kept.has(extname(file)) ? pictureLifetime : 'no-cache');
+// Each text is compressed once, by its ETag, as a host that keeps its files
+// compressed sends them, rather than again on every request.
+const gzipped = new Map();
+const gzipOnce = (etag, body) => {
+    if (!gzipped.has(etag))
+        gzipped.set(etag, gzipSync(body, { level: 9 }));
+    return gzipped.get(etag);
+};
 
 // Starts serving the folder; resolves to the server once it listens.
 // Each request's path is handed to onRequest, if given.
@@ -65,7 +73,7 @@ export function serve(folder, { port = 0, onRequest = () => {} } = {}) {
         if (policy)
             headers['Content-Security-Policy'] = policy;
         if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-            body = gzipSync(body, { level: 9 });
+            body = gzipOnce(etag, body);
             headers['Content-Encoding'] = 'gzip';
         }
         headers['Content-Length'] = body.length;
