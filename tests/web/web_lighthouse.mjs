@@ -41,7 +41,7 @@ const profiles = ['phone', 'desktop'];
 // about one run in ten the fresh browser shows its first frame some 40 ms
 // late, by when the program, asked for once that frame was drawn, has
 // arrived, and the simulation has it share the slow line with the
-// background (1.65 to 1.95 s). On a slow phone the program is asked for long
+// background (1.5 to 1.95 s). On a slow phone the program is asked for long
 // after the paint, as in every other run.
 const phoneLargestPaint = 1200;
 
