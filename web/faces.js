@@ -6,6 +6,6 @@
 // a moment, the texts in it wait unseen ("block"), as they would for a file.
 'use strict';
 for (const face of document.querySelectorAll('script[type="font/woff2"]')) {
-    const bytes = Uint8Array.from(atob(face.text.trim()), character => character.charCodeAt(0));
+    const bytes = Uint8Array.from(atob(face.text), character => character.charCodeAt(0));
     document.fonts.add(new FontFace(face.dataset.family, bytes, { weight: face.dataset.weight, display: 'block' }));
 }

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { extname } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const types = { '.webp': 'image/webp', '.svg': 'image/svg+xml', '.woff2': 'font/woff2' };
+const types = { '.webp': 'image/webp', '.svg': 'image/svg+xml' };
 
 const base64 = file => readFileSync(file).toString('base64');
 
