@@ -5,6 +5,7 @@
 #include "html_form1.h"
 #include "steady_time.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -47,14 +48,21 @@ EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)
     return EM_TRUE;
 }
 
+// Plays in the main window the page was written with; the page hands over
+// its copy of the windows as written, for starting again.
+void playFirstGame(val windowsAsWritten)
+{
+    asWritten = windowsAsWritten;
+    emscripten_set_click_callback("#again", nullptr, false, onStartAgain);
+    play(byId("game")["firstElementChild"]);
 }
 
-// The program is built to live on once main returns: events drive it from then on.
-int main()
+}
+
+// The page starts the first game once the program is in, and events drive it
+// from then on. The program has no main: one that returns throws to leave,
+// which cost the first game a millisecond of its start.
+EMSCRIPTEN_BINDINGS(page)
 {
-    val windows = byId("game")["firstElementChild"];
-    asWritten = windows.call<val>("cloneNode", true);
-    emscripten_set_click_callback("#again", nullptr, false, onStartAgain);
-    play(windows);
-    return 0;
+    emscripten::function("playFirstGame", &playFirstGame);
 }

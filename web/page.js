@@ -53,21 +53,32 @@ async function compileProgram(address) {
     return WebAssembly.compile(await counted.arrayBuffer());
 }
 
+// Once the program is in, the first game starts and the page shows it ready
+// to play; what the first game does not need waits for a task of its own, so
+// that the frame which shows the game ready is not held back by it.
 var Module = {
     onAbort(what) {
         failed(String(what));
     },
     postRun: [() => {
+        Module.playFirstGame(asWritten);
         loading.hidden = true;
         fitToScreen();
-        fetchPictures('img[data-picture-of]');
-        offerAsApp();
-        keepForOffline();
+        nextTask(() => {
+            fetchPictures('img[data-picture-of]');
+            offerAsApp();
+            keepForOffline();
+        });
     }],
 };
 
 // The program that the page carries inside, where it does.
 const inlined = document.getElementById('quandrel.js');
+
+// The windows as the page was written, copied while the program is on its
+// way, when the page has nothing else to do: the program plays a fresh copy
+// of them when the player, having got out, starts again.
+let asWritten = null;
 
 // Asks for the program's two files at once, and runs it once both are here.
 function load() {
@@ -86,6 +97,7 @@ function load() {
         script.onerror = () => failed('quandrel.js did not arrive');
     }
     document.body.append(script);
+    asWritten = game.firstElementChild.cloneNode(true);
 }
 
 // A right click over the game switches rows and columns, never opens a menu.
@@ -245,21 +257,23 @@ function keepForOffline() {
     navigator.serviceWorker.register('sw.js?scale=' + scale).catch(() => {});
 }
 
+// Runs then in a task of its own, after those queued before it. The task is
+// a message, not a timer, so that a clock put in the page's place (the tests
+// put a fake one) cannot hold it back.
+function nextTask(then) {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => then();
+    channel.port2.postMessage(null);
+}
+
 // The tiles' pictures, and the program, are asked for once the window's first
 // frame is drawn, so that they do not hold it back: right after the frame
 // that its decoded background goes into, in a task of its own, which runs
 // once that frame is painted (waiting for a second frame cost the first game
-// 17 ms and more). The task is a message, not a timer, so that a clock put in
-// the page's place (the tests put a fake one) cannot hold the game back.
-// The win and About pictures, shown only once a game is won or About asked
-// for, are asked for once the game is ready to play, behind all the first
-// game needs, and are here long before either can open.
+// 17 ms and more). The win and About pictures, shown only once a game is
+// won or About asked for, are asked for once the game is ready to play,
+// behind all the first game needs, and are here long before either can open.
 function afterFirstFrame(then) {
-    const nextTask = resolve => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
-    };
     const drawn = () => new Promise(resolve => requestAnimationFrame(() => nextTask(resolve)));
     game.querySelector('img.background').decode().catch(() => {}).then(drawn).then(then);
 }
