@@ -39,13 +39,42 @@ const game = await serveSite(site);
 const plain = await serveSite(reference);
 const browser = await startBrowser();
 
-// Kept in the page from its start: when its program hid the loading line,
-// that is, when the game became ready to play.
-function watchReady() {
+// Kept in the page from its start: when the background picture's first
+// frame was drawn and, on the game's page, when its program hid the loading
+// line, that is, when the game became ready to play. The page tells the bench
+// on its console once it has what the bench waits for, so that the bench
+// runs none of its own scripts in the page while the page loads: waiting for
+// an element, as a test does, puts the driver's script into the page, which
+// held the program back by some 6 ms.
+function watchLoad(measured) {
+    const told = () => {
+        if (window.frameAt !== undefined && (measured === 'frame' || window.readyAt !== undefined))
+            console.debug('quandrel: measured');
+    };
+    new PerformanceObserver(list => {
+        const entry = list.getEntries().find(e => e.identifier === 'background');
+        if (entry && window.frameAt === undefined) {
+            window.frameAt = entry.renderTime || entry.loadTime;
+            told();
+        }
+    }).observe({ type: 'element', buffered: true });
     new MutationObserver(changes => {
-        if (changes.some(change => change.target.id === 'loading' && change.target.hidden))
-            window.readyAt ??= performance.now();
+        if (changes.some(change => change.target.id === 'loading' && change.target.hidden) && window.readyAt === undefined) {
+            window.readyAt = performance.now();
+            told();
+        }
     }).observe(document, { subtree: true, attributeFilter: ['hidden'] });
+}
+
+// Opens the address in the page and resolves, once the page has told what is
+// measured, to the milliseconds from navigation to its first frame and to
+// its being ready to play.
+async function measuredLoad(page, address, measured) {
+    await page.addInitScript(watchLoad, measured);
+    const told = page.waitForEvent('console', { predicate: message => message.text() === 'quandrel: measured', timeout: 0 });
+    await page.goto(address, { waitUntil: 'commit' });
+    await told;
+    return page.evaluate(() => ({ frame: window.frameAt, ready: window.readyAt ?? null }));
 }
 
 // The milliseconds from navigation to the background picture's first frame,
@@ -53,22 +82,9 @@ function watchReady() {
 async function firstFrame(address) {
     const context = await browser.newContext();
     const page = await context.newPage();
-    await page.addInitScript(watchReady);
-    await page.goto(address);
-    const frame = await page.evaluate(() => new Promise(resolve => {
-        new PerformanceObserver(list => {
-            const entry = list.getEntries().find(e => e.identifier === 'background');
-            if (entry)
-                resolve(entry.renderTime || entry.loadTime);
-        }).observe({ type: 'element', buffered: true });
-    }));
-    let ready = null;
-    if (address === game.address) {
-        await page.locator('#loading').waitFor({ state: 'hidden' });
-        ready = await page.evaluate(() => window.readyAt);
-    }
+    const times = await measuredLoad(page, address, address === game.address ? 'ready' : 'frame');
     await context.close();
-    return { frame, ready };
+    return times;
 }
 
 // The bytes on the wire, as the server sends them, for a first visit: the
@@ -97,10 +113,7 @@ async function repeatVisit() {
     await first.evaluate(() => navigator.serviceWorker.ready);
     await first.close();
     const page = await context.newPage();
-    await page.addInitScript(watchReady);
-    await page.goto(game.address);
-    await page.locator('#loading').waitFor({ state: 'hidden' });
-    const ready = await page.evaluate(() => window.readyAt);
+    const { ready } = await measuredLoad(page, game.address, 'ready');
     await context.close();
     return ready;
 }
