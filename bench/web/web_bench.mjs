@@ -71,7 +71,7 @@ function watchLoad(measured) {
 // its being ready to play.
 async function measuredLoad(page, address, measured) {
     await page.addInitScript(watchLoad, measured);
-    const told = page.waitForEvent('console', { predicate: message => message.text() === 'quandrel: measured', timeout: 0 });
+    const told = page.waitForEvent('console', message => message.text() === 'quandrel: measured');
     await page.goto(address, { waitUntil: 'commit' });
     await told;
     return page.evaluate(() => ({ frame: window.frameAt, ready: window.readyAt ?? null }));
