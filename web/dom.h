@@ -1,28 +1,46 @@
-// The few HTML element operations the program works on the page with, over emscripten::val.
+// The few HTML element operations the program works on the page with, each
+// on the element with the id given, which the page keeps unique. Their
+// script half is dom.js: the program calls it directly, with no binding
+// layer between, whose setting up at start held the first game back.
 #pragma once
 
 #include "design.h"
 
-#include <emscripten/val.h>
-
-#include <string>
 #include <string_view>
 
 namespace dom {
 
-using emscripten::val;
-
 // A new element of the tag, appended to the parent, with the id and classes given.
-val append(val parent, const char* tag, std::string_view id = {}, const char* classes = nullptr);
-void remove(val element);
+void append(std::string_view parent, std::string_view tag, std::string_view id, std::string_view classes);
+void remove(std::string_view id);
+// The element goes after its siblings, which draws it in front of them.
+void bringToFront(std::string_view id);
 
-void place(val element, const design::Rect& rect);
-void setStyle(val element, const char* property, const std::string& value);
-void setAttribute(val element, const char* name, std::string_view value);
-void setText(val element, std::string_view text);
-void setVisible(val element, bool visible);
+void place(std::string_view id, const design::Rect& rect);
+void setStyle(std::string_view id, std::string_view property, std::string_view value);
+void setAttribute(std::string_view id, std::string_view name, std::string_view value);
+void setText(std::string_view id, std::string_view text);
+void setVisible(std::string_view id, bool visible);
+void focus(std::string_view id);
 
-// A selector for the element with that id, whatever characters it holds.
-std::string selectorOf(std::string_view id);
+// The picture inside the first element shows the one inside the second.
+void showPictureOf(std::string_view id, std::string_view holder);
+void hidePicture(std::string_view id);
+// The picture window shows a copy of the picture the page keeps for it.
+void appendPictureOf(std::string_view window);
+
+// Where the element stands in the viewport, and its width, in CSS pixels.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+};
+Box boxOf(std::string_view id);
+// The viewport's size without its scroll bars, in CSS pixels.
+struct Size {
+    double width = 0;
+    double height = 0;
+};
+Size viewport();
 
 }

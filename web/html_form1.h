@@ -10,33 +10,36 @@
 #include "random_source.h"
 #include "steady_time.h"
 
-#include <emscripten/html5.h>
-#include <emscripten/val.h>
-
-#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class HtmlForm1 final : private Controls {
 public:
-    // Plays in the windows' root as the page was written, and removes it when
-    // done; `ended` is called once the player gets out. The game draws its
+    // Plays in the windows' root that the page holds (windows_root.h), and
+    // removes it when done; `ended` is called once the player gets out. The game draws its
     // chance from the given source and counts its time from the given one;
     // both must outlive the form.
-    HtmlForm1(emscripten::val windows, RandomSource& random, SteadyTime& time, std::function<void()> ended);
+    HtmlForm1(RandomSource& random, SteadyTime& time, std::function<void()> ended);
     ~HtmlForm1() override;
 
     HtmlForm1(const HtmlForm1&) = delete;
     HtmlForm1& operator=(const HtmlForm1&) = delete;
 
-    // The tick timer's callback: the page's script calls it with the form's address.
-    static void onTick(std::uintptr_t form);
+    // The page's events, which events.js delivers with the address the form
+    // gave when it began listening: that of a control's or window's target,
+    // or the form's own.
+    static void onPointerMove(void* target);
+    static void onButtonPress(void* target, int domButton);
+    static void onClick(void* target);
+    static void onTabShown(void* form);
+    static void onResize(void* form);
+    static void onTick(void* form);
 
 private:
-    using val = emscripten::val;
-
     // Where an element's events go: the form and the record of the control or window.
     struct Target {
         HtmlForm1* form = nullptr;
@@ -45,7 +48,6 @@ private:
     };
 
     void listen(const design::Control& control);
-    val element(const design::Control& control) const;
 
     void showPicture(const design::Control& tile, const design::Control& holder) override;
     void clearPicture(const design::Control& tile) override;
@@ -62,21 +64,13 @@ private:
     void stopTick() override;
     void quit() override;
 
-    static EM_BOOL onPointerMove(int type, const EmscriptenMouseEvent* event, void* target);
-    static EM_BOOL onButtonPress(int type, const EmscriptenMouseEvent* event, void* target);
-    static EM_BOOL onClick(int type, const EmscriptenMouseEvent* event, void* target);
-    static EM_BOOL onWindowClick(int type, const EmscriptenMouseEvent* event, void* target);
-    static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* form);
-    static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* form);
-
-    val root;
     // Reserved once, so the targets stay where the browser was told they are.
     std::vector<Target> targets;
-    // The picture windows' targets, and the elements of those open, by their design.
+    // The picture windows' targets by their design, and those open.
     std::map<const design::Window*, Target> windowTargets;
-    std::map<const design::Window*, val> openWindows;
-    // The browser's id of the pending tick; any number, so kept as the script's own.
-    val tickTimer = val::null();
+    std::set<const design::Window*> openWindows;
+    // The browser's id of the pending tick.
+    std::optional<double> tickTimer;
     std::function<void()> ended;
     Controller controller;
 };

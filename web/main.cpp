@@ -5,56 +5,39 @@
 #include "html_form1.h"
 #include "steady_time.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/html5.h>
+#include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
+
+// The script half of the page's own listening (events.js).
+extern "C" {
+void listen_for_start_again(const char* id, std::size_t idLength);
+void append_windows_as_written(const char* parent, std::size_t parentLength);
+}
 
 namespace {
 
-using emscripten::val;
+// The page's elements around the windows, as index.html.in names them.
+constexpr std::string_view game = "game";
+constexpr std::string_view ended = "ended";
+constexpr std::string_view again = "again";
 
 // The game's chance and time, the page's own: a test's scripts stand in for both.
 BrowserRandom pageChance;
 MonotonicTime pageTime;
 std::unique_ptr<HtmlForm1> form1;
-// The windows as the page was written, before any play changed them.
-val asWritten = val::undefined();
-
-val byId(const char* id)
-{
-    return val::global("document").call<val>("getElementById", std::string(id));
-}
 
 void showEnded()
 {
-    val ended = byId("ended");
     dom::setVisible(ended, true);
-    ended.call<val>("querySelector", std::string("button")).call<void>("focus");
+    dom::focus(again);
 }
 
-void play(val windows)
+void play()
 {
-    form1 = std::make_unique<HtmlForm1>(windows, pageChance, pageTime, showEnded);
-}
-
-EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void*)
-{
-    form1.reset();
-    dom::setVisible(byId("ended"), false);
-    val windows = asWritten.call<val>("cloneNode", true);
-    byId("game").call<void>("append", windows);
-    play(windows);
-    return EM_TRUE;
-}
-
-// Plays in the main window the page was written with; the page hands over
-// its copy of the windows as written, for starting again.
-void playFirstGame(val windowsAsWritten)
-{
-    asWritten = windowsAsWritten;
-    emscripten_set_click_callback("#again", nullptr, false, onStartAgain);
-    play(byId("game")["firstElementChild"]);
+    form1 = std::make_unique<HtmlForm1>(pageChance, pageTime, showEnded);
 }
 
 }
@@ -62,7 +45,18 @@ void playFirstGame(val windowsAsWritten)
 // The page starts the first game once the program is in, and events drive it
 // from then on. The program has no main: one that returns throws to leave,
 // which cost the first game a millisecond of its start.
-EMSCRIPTEN_BINDINGS(page)
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void play_first_game()
 {
-    emscripten::function("playFirstGame", &playFirstGame);
+    listen_for_start_again(again.data(), again.size());
+    play();
+}
+
+EMSCRIPTEN_KEEPALIVE void start_again()
+{
+    form1.reset();
+    dom::setVisible(ended, false);
+    append_windows_as_written(game.data(), game.size());
+    play();
+}
 }

@@ -61,7 +61,7 @@ var Module = {
         failed(String(what));
     },
     postRun: [() => {
-        Module.playFirstGame(asWritten);
+        Module._play_first_game();
         loading.hidden = true;
         fitToScreen();
         nextTask(() => {
@@ -74,11 +74,6 @@ var Module = {
 
 // The program that the page carries inside, where it does.
 const inlined = document.getElementById('quandrel.js');
-
-// The windows as the page was written, copied while the program is on its
-// way, when the page has nothing else to do: the program plays a fresh copy
-// of them when the player, having got out, starts again.
-let asWritten = null;
 
 // Asks for the program's two files at once, and runs it once both are here.
 function load() {
@@ -97,7 +92,10 @@ function load() {
         script.onerror = () => failed('quandrel.js did not arrive');
     }
     document.body.append(script);
-    asWritten = game.firstElementChild.cloneNode(true);
+    // The windows as the page was written, copied while the program is on
+    // its way, when the page has nothing else to do: the program plays a
+    // fresh copy of them when the player, having got out, starts again.
+    Module.windowsAsWritten = game.firstElementChild.cloneNode(true);
 }
 
 // A right click over the game switches rows and columns, never opens a menu.

@@ -7,6 +7,7 @@
 #include "aria.h"
 #include "css.h"
 #include "design.h"
+#include "windows_root.h"
 
 #include <cctype>
 #include <cstdio>
@@ -258,7 +259,8 @@ Element windows()
 {
     const design::Window& window = design::Form1;
     Element root{"div"};
-    root.set("class", "windows")
+    root.set("id", std::string(windowsRoot))
+        .set("class", "windows")
         .setStyle("--face", css::colour(design::look.face))
         .setStyle("--light", css::colour(design::look.light))
         .setStyle("--midlight", css::colour(design::look.midlight))
