@@ -229,6 +229,7 @@ shrinking.observe(game, { childList: true, subtree: true, attributes: true, attr
 addEventListener('resize', fitToScreen);
 coarsePointer.addEventListener('change', fitToScreen);
 fitToScreen();
+game.parentElement.classList.remove('unfitted');
 
 // Once the game plays, the page offers itself as an app for the home screen.
 // Linked in the first document, the manifest and its icon were fetched beside

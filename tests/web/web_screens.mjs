@@ -3,7 +3,8 @@
 // its designed proportions, within its height, and stays crisp; a whole game
 // is won by taps with the win picture wholly on screen and nothing to scroll
 // sideways; under a mouse the window keeps its designed size; and on every
-// screen, under either pointer, nothing on the page moves once it is drawn.
+// screen, under either pointer, nothing on the page moves once it is drawn,
+// even where the page's script comes late.
 // Usage: node web_screens.mjs [WORD]   (only the checks whose names hold the word)
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
@@ -37,7 +38,7 @@ const screens = [
     { name: 'a 768 x 1024 tablet', width: 768, height: 1024, scale: 2, tilesAtLeast: fingerTarget },
 ];
 
-const { server, address, hold } = await serveSite(site);
+const { server, address, hold, pageWithScriptAfter } = await serveSite(site);
 const browser = await startBrowser();
 
 // The page opened on a screen with a finger, under Playwright's clock.
@@ -289,17 +290,26 @@ for (const screen of screens) {
     });
 }
 
+// A slow network, or a busy phone, may have the page drawn before its script
+// has run, which is what fits the window to the screen: brought a while after
+// the rest, the script still finds nothing drawn that it would move.
+const scriptLate = 300;
 const desktop = { name: 'a desktop', width: 800, height: 600, scale: 1 };
-for (const [screen, touch] of [...screens.map(screen => [screen, true]), [desktop, false]]) {
+const drawnOnce = [
+    ...screens.map(screen => [screen, true, address]),
+    ...screens.map(screen => [screen, true, pageWithScriptAfter(scriptLate), ', though the page\'s script comes late']),
+    [desktop, false, address],
+];
+for (const [screen, touch, opened, when = ''] of drawnOnce) {
     checks.push({
-        name: `on ${screen.name} under ${touch ? 'a finger' : 'a mouse'} nothing moves once drawn`,
+        name: `on ${screen.name} under ${touch ? 'a finger' : 'a mouse'} nothing moves once drawn${when}`,
         run: async () => {
             const { width, height, scale } = screen;
             const context = await browser.newContext({
                 viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
             });
             const page = await context.newPage();
-            await page.goto(address);
+            await page.goto(opened);
             assertEqual(await layoutShifts(page), [], 'layout shifts');
             await context.close();
         },

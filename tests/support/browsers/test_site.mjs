@@ -1,9 +1,9 @@
 // The built site as the web tests and the web benchmark serve it, on
 // 127.0.0.1 through the page's own server (tools/serve.mjs), with what a test
 // needs in every browser alike: each path asked for, in order; a file held
-// back or refused; and test-only scripts put into the page before its own,
-// named in the address (?with=fake_clock,scripted_chance). The built page itself
-// never carries them.
+// back or refused; the page's own script brought late; and test-only scripts
+// put into the page before its own, named in the address
+// (?with=fake_clock,scripted_chance). The built page itself never carries them.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { addressOf, serve } from '../../../tools/serve.mjs';
@@ -52,6 +52,14 @@ export async function serveSite(site) {
         if (refused.has(url.pathname)) {
             requests.push(url.pathname);
             response.writeHead(404).end();
+        } else if (url.pathname === '/' && url.searchParams.has('script-after')) {
+            requests.push(url.pathname);
+            const body = withTestScripts(readFileSync(join(site, 'index.html'), 'utf8'));
+            const pageScript = body.lastIndexOf('<script>');
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' });
+            response.write(body.slice(0, pageScript));
+            await new Promise(resolve => setTimeout(resolve, Number(url.searchParams.get('script-after'))));
+            response.end(body.slice(pageScript));
         } else if (url.pathname === '/' && url.searchParams.has('with')) {
             requests.push(url.pathname);
             const names = url.searchParams.get('with').split(',').filter(Boolean);
@@ -68,6 +76,9 @@ export async function serveSite(site) {
         requests,
         // The page's address with the named test scripts put in.
         pageWith: (...names) => `${address}?with=${['', ...names].join(',')}`,
+        // The page as a slow network brings it: all but its own script,
+        // which comes the given milliseconds later.
+        pageWithScriptAfter: milliseconds => `${address}?script-after=${milliseconds}`,
         // Answers the path with 404 until allowed again.
         refuse: path => refused.add(path),
         allow: path => refused.delete(path),
