@@ -4,7 +4,8 @@
 // is won by taps with the win picture wholly on screen and nothing to scroll
 // sideways; under a mouse the window keeps its designed size; and on every
 // screen, under either pointer, nothing on the page moves once it is drawn,
-// even where the page's script comes late.
+// even where the page's script comes late; with scripts off the page says
+// only that the game needs them.
 // Usage: node web_screens.mjs [WORD]   (only the checks whose names hold the word)
 // The build gives the folder and programs it needs in the environment.
 import { existsSync } from 'node:fs';
@@ -17,6 +18,8 @@ const site = required('QUANDREL_WEB_SITE');
 if (!existsSync(join(site, 'index.html')))
     throw new Error(`no page in ${site}: scripts/web builds it (scripts/test does so before these tests)`);
 const boardRule = required('QUANDREL_BOARD_RULE');
+// The page's heading, which only screen readers show.
+const gameName = required('QUANDREL_NAME');
 
 const second = 1000;
 // Long enough for a held finger to switch rows and columns (page.js waits 500 ms).
@@ -311,6 +314,26 @@ for (const [screen, touch, opened, when = ''] of drawnOnce) {
             const page = await context.newPage();
             await page.goto(opened);
             assertEqual(await layoutShifts(page), [], 'layout shifts');
+            await context.close();
+        },
+    });
+}
+
+// With scripts turned off the page says so, and shows nothing that would
+// need them: no window, no loading line, no help for the fingers.
+for (const [screen, touch] of [[screens[0], true], [desktop, false]]) {
+    checks.push({
+        name: `on ${screen.name} with scripts turned off the page says only that the game needs them`,
+        run: async () => {
+            const { width, height, scale } = screen;
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
+                javaScriptEnabled: false,
+            });
+            const page = await context.newPage();
+            await page.goto(address);
+            assertEqual(await page.locator('main').innerText(),
+                `${gameName}\n\nThe game needs JavaScript, which this browser has turned off.`, 'the text on the page');
             await context.close();
         },
     });
