@@ -44,11 +44,16 @@ const screens = [
 const { server, address, hold, pageWithScriptAfter } = await serveSite(site);
 const browser = await startBrowser();
 
-// The page opened on a screen with a finger, under Playwright's clock.
-async function openOnScreen({ width, height, scale }, touch = true) {
-    const context = await browser.newContext({
-        viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
+// A browser context on the screen, under a finger or a mouse.
+function contextOn({ width, height, scale }, touch, options = {}) {
+    return browser.newContext({
+        viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, ...options,
     });
+}
+
+// The page opened on a screen with a finger, under Playwright's clock.
+async function openOnScreen(screen, touch = true) {
+    const context = await contextOn(screen, touch);
     const page = await context.newPage();
     page.setDefaultTimeout(10 * second);
     await page.clock.install();
@@ -272,10 +277,7 @@ for (const screen of screens) {
     checks.push({
         name: `on ${screen.name} the loading line shows while the game loads`,
         run: async () => {
-            const { width, height, scale } = screen;
-            const context = await browser.newContext({
-                viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
-            });
+            const context = await contextOn(screen, true);
             const page = await context.newPage();
             const held = hold('/quandrel.wasm');
             await page.goto(address);
@@ -307,10 +309,7 @@ for (const [screen, touch, opened, when = ''] of drawnOnce) {
     checks.push({
         name: `on ${screen.name} under ${touch ? 'a finger' : 'a mouse'} nothing moves once drawn${when}`,
         run: async () => {
-            const { width, height, scale } = screen;
-            const context = await browser.newContext({
-                viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
-            });
+            const context = await contextOn(screen, touch);
             const page = await context.newPage();
             await page.goto(opened);
             assertEqual(await layoutShifts(page), [], 'layout shifts');
@@ -325,11 +324,7 @@ for (const [screen, touch] of [[screens[0], true], [desktop, false]]) {
     checks.push({
         name: `on ${screen.name} with scripts turned off the page says only that the game needs them`,
         run: async () => {
-            const { width, height, scale } = screen;
-            const context = await browser.newContext({
-                viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch,
-                javaScriptEnabled: false,
-            });
+            const context = await contextOn(screen, touch, { javaScriptEnabled: false });
             const page = await context.newPage();
             await page.goto(address);
             assertEqual(await page.locator('main').innerText(),

@@ -52,19 +52,18 @@ export async function serveSite(site) {
         if (refused.has(url.pathname)) {
             requests.push(url.pathname);
             response.writeHead(404).end();
-        } else if (url.pathname === '/' && url.searchParams.has('script-after')) {
+        } else if (url.pathname === '/' && (url.searchParams.has('with') || url.searchParams.has('script-after'))) {
             requests.push(url.pathname);
-            const body = withTestScripts(readFileSync(join(site, 'index.html'), 'utf8'));
-            const pageScript = body.lastIndexOf('<script>');
-            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' });
-            response.write(body.slice(0, pageScript));
-            await new Promise(resolve => setTimeout(resolve, Number(url.searchParams.get('script-after'))));
-            response.end(body.slice(pageScript));
-        } else if (url.pathname === '/' && url.searchParams.has('with')) {
-            requests.push(url.pathname);
-            const names = url.searchParams.get('with').split(',').filter(Boolean);
+            const names = (url.searchParams.get('with') ?? '').split(',').filter(Boolean);
             const body = withTestScripts(readFileSync(join(site, 'index.html'), 'utf8'), names);
-            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' }).end(body);
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache' });
+            const late = url.searchParams.get('script-after');
+            if (late === null)
+                return response.end(body);
+            const pageScript = body.lastIndexOf('<script>');
+            response.write(body.slice(0, pageScript));
+            await new Promise(resolve => setTimeout(resolve, Number(late)));
+            response.end(body.slice(pageScript));
         } else {
             answer(request, response);
         }
